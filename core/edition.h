@@ -1,0 +1,18 @@
+// All that sets the French and the German edition apart. Each program links one record; the rest
+// of the game is compiled once.
+#pragma once
+
+#include <string_view>
+
+// Texts are in code page 437.
+struct Edition {
+    std::string_view LanguageFile;
+    std::string_view BriefingFile;
+    std::string_view FileErrorHeading;
+};
+
+extern const Edition FrenchEdition;
+extern const Edition GermanEdition;
+
+// The edition that this program is.
+extern const Edition& ThisEdition;

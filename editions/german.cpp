@@ -1,0 +1,7 @@
+#include "core/edition.h"
+
+constinit const Edition GermanEdition = {
+    .LanguageFile = "KORVANE.GER",
+    .BriefingFile = "MISSGER.INI",
+    .FileErrorHeading = "DATEIFEHLER",
+};
