@@ -1,0 +1,5 @@
+#include "tests/support/sound_needs.h"
+
+SoundRules CurrentSoundRules() {
+    return StandInSoundRules;
+}
