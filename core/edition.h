@@ -7,6 +7,7 @@
 // Texts are in code page 437.
 struct Edition {
     std::string_view LanguageFile;
+    int TextIdShift;  // added to the ids from FirstShiftedText on
     std::string_view BriefingFile;
     std::string_view FileErrorHeading;
 };

@@ -2,6 +2,7 @@
 
 constinit const Edition GermanEdition = {
     .LanguageFile = "KORVANE.GER",
+    .TextIdShift = -1,
     .BriefingFile = "MISSGER.INI",
     .FileErrorHeading = "DATEIFEHLER",
 };
