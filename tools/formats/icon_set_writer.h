@@ -1,0 +1,23 @@
+// Writes icon sets: the tiles of a piece of ground.
+#pragma once
+
+#include <vector>
+
+#include "core/bytes.h"
+
+namespace formats {
+
+struct IconSetSource {
+    int Width = 24;
+    int Height = 24;
+
+    // One for each icon number, row after row; an empty one where the piece has no tile.
+    // Equal tiles are stored once.
+    std::vector<ByteBuffer> Icons;
+    bool SeeThrough = true;  // whether colour 0 is transparent in the tiles that have it
+};
+
+// Empty when the format cannot hold the source.
+ByteBuffer WriteIconSet(const IconSetSource& source);
+
+}  // namespace formats
