@@ -1,0 +1,36 @@
+// What the core services ask of the floors above them.
+#pragma once
+
+#include <string_view>
+
+#include "core/game_disc.h"
+
+// Defined in shell/.
+
+// The orderly shut-down. It returns, and the caller ends the program.
+void ExitProgram();
+
+// Shuts down, prints the message and ends the program with FatalExitCode.
+[[noreturn, gnu::format(printf, 1, 2)]] void FatalExit(const char* format, ...);
+
+// Makes sure that the disc is in the drive, asking the player if need be; false when it cannot be had.
+// A change of disc destroys the disc's archives and opens them anew.
+bool RequestGameDisc(GameDisc disc);
+
+// Defined in graphics/.
+
+enum class PromptPlace {
+    Window,          // the screen shows graphics and a font is loaded
+    Console,         // the screen is in text mode
+    ConsoleNoRetry,  // there was no font, so the graphics have been given up for the start-up mode
+};
+
+// Says where a file error can be shown, leaving the graphics mode if there is no font to print with.
+PromptPlace PrepareFileErrorPrompt();
+
+// Shows the message in the file error window, waits for a key and puts the screen back as it was.
+// False when the key was Escape.
+bool ShowFileErrorWindow(std::string_view message);
+
+// Whether the display is in one of its 256-colour modes.
+bool DisplayUsesPalette();

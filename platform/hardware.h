@@ -1,0 +1,19 @@
+// What the game asks about the processor and the memory, and the pinning of memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+int ProcessorFamily();
+
+// The largest block that the host could give now.
+uint32_t AvailableMemory();
+
+// Timer events run on the main thread, so a page fault in one is harmless and pinning only keeps count.
+void PinMemory(const void* address, size_t length);
+void UnpinMemory(const void* address, size_t length);
+size_t PinnedBytes();
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// Steers and watches the stand-ins for what the core asks of the shell and of the graphics.
+// Their FatalExit prints to the standard error stream and exits, which suits EXPECT_EXIT.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/needs.h"
+
+struct CoreStandIns {
+    int ExitProgramCalls = 0;
+    int DiscRequests = 0;
+
+    // Unset, the disc is always there.
+    std::function<bool(GameDisc)> OnDiscRequest;
+
+    // Unset, the message goes to the standard error stream and the player presses Escape.
+    std::function<bool(std::string_view message)> OnFileErrorWindow;
+
+    PromptPlace FileErrorPlace = PromptPlace::Window;
+    bool UsesPalette = true;
+};
+
+inline CoreStandIns CoreStandIn;
