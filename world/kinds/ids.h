@@ -143,7 +143,7 @@ enum class WeaponId : int8_t {
 
 enum class WarheadId : int8_t {
     None = -1,
-    Bullet, Blast, Piercing, Fire, Laser, Ion, Punch, Kick, Marksman, Pollen, Gore, Chew,
+    Bullet, Blast, Piercing, Fire, Laser, Ion, Melee1, Melee2, Marksman, Pollen, Gore, Chew,
     Count
 };
 
