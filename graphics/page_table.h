@@ -8,7 +8,7 @@
 
 #include "graphics/drawing.h"
 
-// Each does what its counterpart for memory views does. The banked copies are always opaque.
+// Each does what its counterpart for memory views does. Banked copies to and from memory are opaque.
 struct PageRoutines {
     void (*CopyToScreen)(const MemoryView& source, const ScreenView& screen, const Rect& from, Point to,
                          Transparency transparency);
