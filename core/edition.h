@@ -9,6 +9,8 @@ struct Edition {
     std::string_view LanguageFile;
     int TextIdShift;  // added to the ids from FirstShiftedText on
     std::string_view BriefingFile;
+    std::string_view SpeechArchive;
+    std::string_view SoundArchive;
     std::string_view FileErrorHeading;
 };
 

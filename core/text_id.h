@@ -522,7 +522,7 @@ enum class Text : int32_t {
     AllianceBroken = 677,  // name, former ally's name
     ScenariosDiffer = 684,
     QueueFull = 688,
-    SpeedChanged = 689,  // name
+    OptionsChanged = 689,  // name
     UnknownPlayer = 694,
     ComputerChatPrefix = 615,
     Taunt1 = 616,
