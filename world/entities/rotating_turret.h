@@ -1,0 +1,29 @@
+// A vehicle's second facing, and the aiming and firing that it does by itself in every frame. Kinds
+// without a turret use the same two layers, and aim with the body.
+#pragma once
+
+#include "world/entities/tracked_drive.h"
+
+class RotatingTurret : public TrackedDrive {
+public:
+    using TrackedDrive::TrackedDrive;
+
+    void Think() override;
+    bool PutOnMap(Coordinate where, Facing facing = FacingNorth) override;
+    Coordinate MuzzleCoord(WeaponSlot weapon) const override;
+    Facing FireFacing() const override;
+    FireResult ReadyToFire(TargetRef target, WeaponSlot weapon) override;
+    Projectile* Fire(TargetRef target, WeaponSlot weapon) override;
+
+    void Fields(SavedRecord& record) override;
+
+    GameFrameCountdown RearmTimer;
+    HeadingPair TurretFacing;
+};
+
+class TargetingLayer : public RotatingTurret {
+public:
+    using RotatingTurret::RotatingTurret;
+
+    void Think() override;
+};
