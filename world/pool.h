@@ -5,7 +5,7 @@
 // clears that flag and gives the slot back: the object stays readable until the slot is taken again.
 #pragma once
 
-#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -17,7 +17,7 @@ class ObjectPool {
 public:
     static constexpr int NoSlot = -1;
 
-    int Capacity() const { return capacity_; }
+    int Capacity() const { return used_.Count(); }
     int Count() const { return count_; }
 
 protected:
@@ -33,15 +33,12 @@ protected:
     void FreeAll();
 
     // Whether the slot has held an object since the pool was last emptied.
-    bool WasUsed(int slot) const { return slot >= 0 && slot < capacity_ && everUsed_[slot]; }
+    bool WasUsed(int slot) const { return everUsed_.Test(slot); }
 
 private:
-    bool Exchange(int slot, bool used);
-
-    int capacity_ = 0;
     int count_ = 0;
     BitArray used_;
-    Vector<bool> everUsed_;
+    BitArray everUsed_;
 };
 
 template <class Object> class IndexedObjectPool : public ObjectPool {
@@ -88,7 +85,7 @@ public:
     // Drops every object without a word to it.
     void FreeAll() {
         for (Object& object : *this) object.Active = false;
-        while (active_.DeleteAt(active_.Count() - 1)) continue;
+        active_.DeleteAll();
         ObjectPool::FreeAll();
     }
 
@@ -117,6 +114,3 @@ private:
     std::unique_ptr<Object[]> slots_;
     GrowableVector<Object*> active_;
 };
-
-// Gives all fifteen pools their storage, once, before the first game.
-void SetPoolCapacities();

@@ -61,5 +61,7 @@ public:
     bool ReferencesAreLive() const;
 
 private:
+    template <class Object, class Resolve> void Pointer(Object*& field, Resolve resolve);
+
     std::vector<const bool*> awaited_;  // the Active flags of everything referred to
 };

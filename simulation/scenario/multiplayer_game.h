@@ -1,0 +1,53 @@
+// Who takes part in a multiplayer game, and by which rules. The set-up dialogs fill these in, or a
+// recording's header does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "world/geometry.h"
+#include "world/kinds/ids.h"
+
+class CombatObject;
+
+inline constexpr int MaxPlayerCount = 6;
+inline constexpr int PlayerColourCount = 6;
+inline constexpr int PlayerNameSize = 12;  // with its terminator
+
+// A player is known by colour and side.
+enum class PlayerId : uint8_t {};
+
+constexpr PlayerId MakePlayerId(int colour, HouseId side) {
+    return static_cast<PlayerId>(colour << 4 | static_cast<int>(side));
+}
+constexpr int ColourOf(PlayerId id) {
+    return static_cast<int>(id) >> 4;
+}
+constexpr HouseId SideOf(PlayerId id) {
+    return static_cast<HouseId>(static_cast<int>(id) & 0xF);
+}
+
+// In ascending order of id, which is the order in which the players' events run.
+extern int PlayerCount;
+extern std::array<PlayerId, MaxPlayerCount> PlayerIds;
+extern std::array<HouseId, MaxPlayerCount> PlayerHouseIds;
+extern std::array<std::string, MaxPlayerCount> PlayerNames;
+
+extern PlayerId OwnPlayerId;
+extern std::string PlayerHandle;
+extern bool LocalPlayerOut;
+
+extern int MultiplayerHouseCount;
+extern int MultiplayerCredits;
+extern int MultiplayerUnitCount;
+extern bool MultiplayerBases;
+extern bool MultiplayerResourceGrowth;
+extern bool MultiplayerCrates;
+extern bool MultiplayerComputerPlayers;
+
+// The computer houses hold their units back until their AttackDelayTimer has run out.
+extern bool ComputerHoldOff;
+
+// Puts an object on the cell or on the nearest one that takes it.
+bool PlaceNearCell(CombatObject& object, CellNumber cell);
