@@ -8,7 +8,8 @@ inline constexpr int WholeFraction = 256;
 
 // value × fraction / 256, to the nearest, and at most 65,535.
 constexpr int ApplyFraction(int value, int fraction) {
-    const uint32_t product = static_cast<uint32_t>(value) * static_cast<uint32_t>(fraction) + WholeFraction / 2;
+    const uint32_t product =
+        static_cast<uint32_t>(value) * static_cast<uint32_t>(fraction) + WholeFraction / 2;
     return static_cast<int>(std::min<uint32_t>(product, 0xFFFFFF) / WholeFraction);
 }
 

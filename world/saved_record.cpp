@@ -7,7 +7,8 @@
 namespace {
 
 // A reference may be read ahead of its object, so it is resolved to the bare slot.
-template <class Object> Object* SlotIn(const IndexedObjectPool<Object>& pool, TargetKind kind, TargetRef ref) {
+template <class Object>
+Object* SlotIn(const IndexedObjectPool<Object>& pool, TargetKind kind, TargetRef ref) {
     return KindOf(ref) == kind ? pool.SlotPointer(IndexOf(ref)) : nullptr;
 }
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-template <class Object> Object* Decode(TargetRef ref, TargetKind kind, const IndexedObjectPool<Object>& pool) {
+template <class Object>
+Object* Decode(TargetRef ref, TargetKind kind, const IndexedObjectPool<Object>& pool) {
     return KindOf(ref) == kind ? pool.At(IndexOf(ref)) : nullptr;
 }
 

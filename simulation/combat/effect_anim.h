@@ -3,7 +3,7 @@
 #pragma once
 
 #include "world/entities/map_entity.h"
-#include "world/kinds/effect_kind.h"
+#include "world/kinds/effect_anim_kind.h"
 #include "world/motion.h"
 #include "world/pool.h"
 

@@ -11,6 +11,7 @@
 #include "simulation/houses/special_weapon.h"
 #include "world/game_state.h"
 #include "world/kinds/house_kind.h"
+#include "world/kinds/id_set.h"
 #include "world/map/cell_map.h"
 #include "world/pool.h"
 #include "world/target_ref.h"
@@ -19,23 +20,12 @@ class CombatKind;
 class ProductionJob;
 class SavedRecord;
 
-// A set of kinds of one class. Kinds 32 apart share a bit.
-template <class Id> struct KindSet {
-    uint32_t Bits = 0;
-
-    static constexpr uint32_t BitOf(Id kind) { return uint32_t{1} << (ToInt(kind) & 31); }
-
-    constexpr void Add(Id kind) { Bits |= BitOf(kind); }
-    constexpr bool Has(Id kind) const { return (Bits & BitOf(kind)) != 0; }
-    constexpr bool IsEmpty() const { return Bits == 0; }
-};
-
 // What a house had of one class in the last logic frame, and what is being counted for the next.
 template <class Id> struct Holdings {
-    KindSet<Id> Owned;
-    KindSet<Id> OnMap;
-    KindSet<Id> OwnedNext;
-    KindSet<Id> OnMapNext;
+    IdSet<Id> Owned;
+    IdSet<Id> OnMap;
+    IdSet<Id> OwnedNext;
+    IdSet<Id> OnMapNext;
 };
 
 enum class ProductionResult { Ok, NoSuchClass = 2, Failed };
@@ -55,7 +45,7 @@ public:
     void SetupMultiplayer(int credits, HouseId side, int colour);
     void Think();
 
-    HouseId Id() const { return Kind->Index; }
+    HouseId Id() const { return Kind->Id; }
     bool IsLocal() const { return this == LocalHouse; }
 
     // With `unitColours`, the second side's own colours; without, those of its buildings.

@@ -39,8 +39,6 @@ struct ExitChoice {
 
 class CombatObject : public RadioEntity {
 public:
-    static constexpr int UnlimitedAmmo = -1;
-
     CombatObject();  // blank, for a saved game to fill
     explicit CombatObject(HouseId house);
 

@@ -7,8 +7,8 @@
 enum class EntryResult : int8_t {
     Free,
     CloakedEnemy,
-    WillClear,       // a friend on the move
-    Destroyable,     // an enemy or a wall
+    WillClear,    // a friend on the move
+    Destroyable,  // an enemy or a wall
     StandingFriend,
     Impossible,
 };
