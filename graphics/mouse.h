@@ -19,6 +19,9 @@ int MouseY();
 // Puts the cursor there, or as near as the screen allows.
 void MoveCursor(int x, int y);
 
+// Where LZ-packed shapes are unpacked. Its contents matter only during SetCursorShape.
+void SetCursorScratch(MutableBytes scratch);
+
 // Takes a packed shape, and returns the previous one. With an empty, damaged or oversized shape the
 // cursor keeps its looks.
 Bytes SetCursorShape(int hotX, int hotY, Bytes shape);
