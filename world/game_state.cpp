@@ -3,6 +3,7 @@
 #include "core/record.h"
 
 GameMode GameType = GameMode::SinglePlayer;
+int32_t ScenarioNumber = 1;
 int32_t GameFrame = 0;
 bool GameInProgress = false;
 PlayerHouse* LocalHouse = nullptr;

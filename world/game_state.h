@@ -14,6 +14,7 @@ inline bool IsMultiplayer() {
     return GameType != GameMode::SinglePlayer;
 }
 
+extern int32_t ScenarioNumber;
 extern int32_t GameFrame;
 extern bool GameInProgress;
 extern PlayerHouse* LocalHouse;

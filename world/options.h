@@ -49,6 +49,11 @@ extern bool OldVersionMode;
 // No switch turns this on; it is there for the debugger.
 extern bool HiddenDebugMode;
 
+// Whether civilians and their buildings go by their own names.
+inline bool AreTrueNamesShown() {
+    return SpecialOptions.Has(Special::TrueNames) || HiddenDebugMode;
+}
+
 // The user's settings that the world reads. The shell's GameSettings derives from this.
 struct PlaySettings {
     static constexpr int SlowestSpeed = 7;

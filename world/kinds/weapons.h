@@ -1,6 +1,8 @@
 // The weapons, and the warheads that their shots carry.
 #pragma once
 
+#include <algorithm>
+
 #include "core/enums.h"
 #include "media/sound_ids.h"
 #include "world/kinds/ids.h"
@@ -17,14 +19,15 @@ struct Weapon {
 
 struct Warhead {
     WarheadId Index;
-
-    // The distance from the impact is shifted right by this before it weakens the damage. It can exceed the
-    // width of a number, which leaves no distance.
     uint8_t SpreadShift;
-
     EnumArray<ArmourClass, uint8_t> ArmourModifiers;  // the share of the damage that is taken, in 1/256
     bool DestroysWalls = false;
     bool DestroysWood = false;
+
+    // How often the damage is halved at a distance from the impact. Pollen's shift is wider than any number.
+    constexpr int HalvingsAt(int distance) const {
+        return std::clamp(distance >> std::min<int>(SpreadShift, 31), 0, 16);
+    }
 };
 
 // clang-format off
