@@ -1,6 +1,5 @@
 #include "simulation/scenario/scenario.h"
 
-int32_t ScenarioNumber = 1;
 Campaign ScenarioPlayer = Campaign::GoodGuy;
 Direction ScenarioDirection = Direction::East;
 Variant ScenarioVariant = Variant::A;

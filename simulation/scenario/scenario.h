@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "media/sound_ids.h"
+#include "world/game_state.h"
 #include "world/kinds/ids.h"
 
 // Whose scenarios: the letter after "SC" in their names.
@@ -17,7 +18,6 @@ enum class Variant : int8_t { Random = -1, A, B, C, D, Lost };
 // From this number on, a scenario belongs to no campaign and lies on the add-on disc.
 inline constexpr int FirstAddOnScenario = 20;
 
-extern int32_t ScenarioNumber;
 extern Campaign ScenarioPlayer;
 extern Direction ScenarioDirection;
 extern Variant ScenarioVariant;
