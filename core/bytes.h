@@ -116,6 +116,10 @@ public:
     void PatchU16(size_t position, uint16_t value);
     void PatchU32(size_t position, uint32_t value);
 
+    // A writer that is used again and again keeps its room, and so allocates only once.
+    void Reserve(size_t room) { data_.reserve(room); }
+    void Clear() { data_.clear(); }
+
     size_t Size() const { return data_.size(); }
     Bytes Data() const { return data_; }
     ByteBuffer Release() { return std::move(data_); }
