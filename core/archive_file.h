@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/archive.h"
 #include "core/memory.h"
 #include "core/search_path.h"
 
@@ -16,7 +17,6 @@ public:
     // Never prompts, even with `force`.
     bool Exists(bool force = false) override;
     bool IsOpen() const override { return member_ || RetryFile::IsOpen(); }
-    bool Open(OpenMode mode = OpenMode::Read) override;
     void Close() override;
 
     // Within a member, reading and seeking stop at its two ends, and writing is refused.
@@ -27,6 +27,7 @@ public:
 
 protected:
     void ReportError(FileError error, Retry retry, int attempt) override;
+    FileError TryOpen(OpenMode mode) override;
 
 private:
     struct Member {
@@ -36,7 +37,7 @@ private:
         size_t Position = 0;
     };
 
-    FileError TryOpenForReading();
+    FileError TryOpenMember(const ArchiveMember& found);
 
     std::optional<Member> member_;
 };

@@ -2,6 +2,7 @@
 // of the game is compiled once.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Texts are in code page 437.
@@ -12,6 +13,11 @@ struct Edition {
     std::string_view SpeechArchive;
     std::string_view SoundArchive;
     std::string_view FileErrorHeading;
+    std::string_view PressKeyToRetry;
+    std::string_view PressEscapeToQuit;
+    std::string_view PressKeyToQuit;
+    std::string (*CannotLoadArchive)(const char* name);
+    std::string (*CorruptArchive)(const char* name, long wanted, long found);
 };
 
 extern const Edition FrenchEdition;

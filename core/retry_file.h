@@ -33,7 +33,7 @@ public:
     virtual bool IsOpen() const { return file_.IsOpen(); }
 
     bool OpenNamed(std::string_view name, OpenMode mode = OpenMode::Read);
-    virtual bool Open(OpenMode mode = OpenMode::Read);
+    bool Open(OpenMode mode = OpenMode::Read);
     virtual void Close();
 
     // These open a closed file for the one operation. Read delivers less only at the end of the file.
@@ -56,12 +56,13 @@ protected:
     // Returns only when the failed operation is to be repeated. `attempt` counts from 1.
     virtual void ReportError(FileError error, Retry retry, int attempt);
 
-    // Opens the stored name on disk, whatever a derived class makes of Open.
-    FileError TryOpen(OpenMode mode) { return file_.Open(name_, mode); }
-    FileError TryOpen(std::string_view name) { return file_.Open(name, OpenMode::Read); }
+    // One attempt at opening the stored name.
+    virtual FileError TryOpen(OpenMode mode) { return OpenOnDisk(name_, mode); }
+    FileError OpenOnDisk(std::string_view name, OpenMode mode) { return file_.Open(name, mode); }
 
 private:
     template <class Operation> size_t Persist(Operation operation);
+    template <class Operation> size_t WhileOpen(OpenMode mode, Operation operation);
 
     std::string name_;
     platform::File file_;

@@ -16,4 +16,8 @@ void PinMemory(const void* address, size_t length);
 void UnpinMemory(const void* address, size_t length);
 size_t PinnedBytes();
 
+// In a sanitized build, any access to a guarded region is reported. Otherwise these do nothing.
+void GuardMemory(const void* address, size_t length);
+void UnguardMemory(const void* address, size_t length);
+
 }  // namespace platform
