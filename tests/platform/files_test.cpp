@@ -1,0 +1,105 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/console.h"
+#include "tests/support/game_folder.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> Names(std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : FindFiles(pattern)) names.push_back(entry.Name);
+    return names;
+}
+
+TEST(Files, NamesAreBlindToCaseAndToTheSeparator) {
+    const GameFolder folder;
+    folder.Write("Data/Local.mix", "old");
+
+    EXPECT_TRUE(CanReadFile("DATA\\LOCAL.MIX"));
+    EXPECT_TRUE(CanReadFile("c:data/local.MIX"));
+    for (const char* name : {"DATA", "LOCAL.MIX", "", "E:DATA\\LOCAL.MIX"})
+        EXPECT_FALSE(CanReadFile(name)) << name;
+
+    File file;
+    ASSERT_EQ(file.Open("DATA\\LOCAL.MIX", OpenMode::Write), FileError::None);
+    file.Write(BytesOf("new"));
+    EXPECT_EQ(folder.ReadText("Data/Local.mix"), "new");
+}
+
+TEST(Files, WildcardsFindNamesWithTheirSizesAndDates) {
+    const GameFolder folder;
+    for (const char* name :
+         {"savegame.002", "SAVEGAME.001", "SAVEGAME", "SAVEGAMES.1", "SC01.MIX", ".SAVEGAME.7"}) {
+        folder.Write(name, "abc");
+    }
+    EXPECT_THAT(Names("SaveGame.*"), ElementsAre("SAVEGAME", "SAVEGAME.001", "SAVEGAME.002"));
+    EXPECT_THAT(Names("SC??.M*X"), ElementsAre("SC01.MIX"));
+    EXPECT_THAT(Names("NOWHERE\\*.*"), IsEmpty());
+
+    const auto written = std::filesystem::last_write_time("SAVEGAME.001");
+    std::filesystem::last_write_time("savegame.002", written - std::chrono::seconds(10));
+    const std::vector<FolderEntry> found = FindFiles("SAVEGAME.00?");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].WrittenAt - found[1].WrittenAt, 10'000'000'000);
+    EXPECT_EQ(found[0].Size, 3u);
+}
+
+TEST(Files, TheDiscIsAReadOnlyFolderLabelledByItsName) {
+    const GameFolder folder;
+    EXPECT_EQ(DiscDrive(), std::nullopt);
+
+    ::setenv("KORVANE_DISC", "tav/", 1);
+    EXPECT_EQ(DiscDrive(), 3);
+    EXPECT_EQ(DiscLabel(), std::nullopt);
+
+    folder.Write("tav/Movies.mix", "x");
+    folder.Write("elsewhere/file", "x");
+    ASSERT_TRUE(ChangeDirectory("ELSEWHERE"));
+    EXPECT_EQ(DiscLabel(), "TAV");
+    EXPECT_TRUE(CanReadFile("D:movies.mix"));
+    EXPECT_EQ(File().Open("D:\\MOVIES.MIX", OpenMode::Write), FileError::Denied);
+    EXPECT_EQ(RemoveFile("D:\\MOVIES.MIX"), FileError::Denied);
+    EXPECT_EQ(ReplaceFile("D:\\MOVIES.MIX", {}), FileError::Denied);
+}
+
+TEST(Files, AReplacementThatFailsLeavesTheEarlierFileWhole) {
+    const GameFolder folder;
+    folder.Write("hallfame.dat", "first");
+    ASSERT_EQ(ReplaceFile("HALLFAME.DAT", BytesOf("second")), FileError::None);
+
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull = {4, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const FileError error = ReplaceFile("HALLFAME.DAT", BytesOf("the third"));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(error, FileError::NoSpace);
+    EXPECT_EQ(folder.ReadText("hallfame.dat"), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+TEST(Console, TurnsCodePage437IntoUtf8) {
+    EXPECT_EQ(Utf8FromCodePage437("M\202moire verf\201gbar \341 \304\n"), "Mémoire verfügbar ß ─\n");
+}
+
+TEST(Console, DoesNotWaitForAKeyInAHeadlessRun) {
+    ::setenv("KORVANE_SCRIPT", "script", 1);
+    EXPECT_EQ(WaitForConsoleKey(), std::nullopt);
+    ::unsetenv("KORVANE_SCRIPT");
+}
+
+}  // namespace
+}  // namespace platform
