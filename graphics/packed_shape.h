@@ -21,4 +21,4 @@ size_t PackedShapeUnpackedSize(Bytes shape);
 
 // Expands a shape into `pixels`, row after row, with colour 0 where it is transparent. An LZ-packed shape
 // goes through `scratch`. False when it is damaged or a buffer is too small; `pixels` may then be spoilt.
-bool UnpackPackedShape(Bytes shape, MutableBytes scratch, MutableBytes pixels);
+bool UnpackPackedShape(Bytes packed, MutableBytes scratch, MutableBytes pixels);
