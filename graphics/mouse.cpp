@@ -162,6 +162,10 @@ int MouseY() {
     return Mouse.Y;
 }
 
+Rect CursorArea() {
+    return {Mouse.X - Mouse.Looks.HotX, Mouse.Y - Mouse.Looks.HotY, Mouse.Looks.Width, Mouse.Looks.Height};
+}
+
 void MoveCursor(int x, int y) {
     x = std::clamp(x, 0, Mouse.ScreenWidth - 1);
     y = std::clamp(y, 0, Mouse.ScreenHeight - 1);

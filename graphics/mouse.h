@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/bytes.h"
+#include "graphics/geometry.h"
 
 // False without the keyboard driver. The cursor starts hidden once, in the middle of the screen.
 bool MouseStartup(int maxCursorWidth, int maxCursorHeight);
@@ -15,6 +16,9 @@ void MouseSetMode();
 
 int MouseX();
 int MouseY();
+
+// Where the cursor's picture lies, shown or not; it may reach over the screen's edges.
+Rect CursorArea();
 
 // Puts the cursor there, or as near as the screen allows.
 void MoveCursor(int x, int y);
