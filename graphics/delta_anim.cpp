@@ -8,12 +8,12 @@
 #include "core/file_handles.h"
 #include "core/memory.h"
 #include "graphics/page_table.h"
+#include "graphics/palette.h"
 
 namespace {
 
 constexpr size_t HeaderSize = 14;
 constexpr size_t EntrySize = sizeof(uint32_t);
-constexpr size_t PaletteBytes = 768;
 
 // The file: this header; a table with the position of each delta, of the loop delta and of the end;
 // perhaps a palette; the deltas. Positions count as if there were no palette, and 0 means "absent".
@@ -24,7 +24,7 @@ struct DeltaAnimHeader {
     Flags<DeltaAnimFileFlag> FileFlags;
 
     size_t TableSize() const { return (FrameCount + 2) * EntrySize; }
-    size_t PaletteSize() const { return FileFlags.Has(DeltaAnimFileFlag::Palette) ? PaletteBytes : 0; }
+    size_t PaletteSize() const { return FileFlags.Has(DeltaAnimFileFlag::Palette) ? sizeof(PaletteFile) : 0; }
     size_t FirstDeltaStart() const { return HeaderSize + TableSize() + PaletteSize(); }
 };
 
@@ -109,7 +109,7 @@ bool DeltaAnim::Load(const DeltaAnimOptions& options) {
     if (!ReadAt(header_.FirstDeltaStart(), packed)) return false;
     firstDelta_ = deltaArea_.first(LzUnpack(packed, deltaArea_));
 
-    if (options.Palette.size() >= PaletteBytes &&
+    if (options.Palette.size() >= sizeof(PaletteFile) &&
         !ReadAt(HeaderSize + header_.TableSize(), options.Palette.first(header_.PaletteSize())))
         return false;
     return deltaBlock_.empty() || ReadDeltaBlock();

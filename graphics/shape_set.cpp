@@ -4,6 +4,7 @@
 
 #include "core/codecs.h"
 #include "core/enums.h"
+#include "graphics/palette.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ enum class HeaderField : size_t { FrameCount = 0, Width = 6, Height = 8, Flags =
 constexpr size_t HeaderSize = 14;
 constexpr size_t RecordSize = 8;
 constexpr uint16_t HasPalette = 1;
-constexpr size_t PaletteBytes = 768;
 
 struct FrameRecord {
     uint32_t Offset;
@@ -38,7 +38,7 @@ std::optional<FrameRecord> RecordOf(Bytes set, uint16_t frame) {
 // Offsets count as if there were no palette.
 Bytes DataAt(Bytes set, uint32_t offset) {
     ByteReader reader(set);
-    reader.Seek(offset + (Field(set, HeaderField::Flags) & HasPalette ? PaletteBytes : 0));
+    reader.Seek(offset + (Field(set, HeaderField::Flags) & HasPalette ? sizeof(PaletteFile) : 0));
     return reader.Rest();
 }
 

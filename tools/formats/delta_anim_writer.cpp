@@ -3,6 +3,7 @@
 #include "core/codecs.h"
 #include "core/enums.h"
 #include "graphics/delta_anim.h"
+#include "graphics/palette.h"
 #include "tools/formats/codec_writers.h"
 
 namespace formats {
@@ -11,7 +12,6 @@ namespace {
 using Start = DeltaAnimSource::Start;
 
 constexpr size_t HeaderSize = 14;
-constexpr size_t PaletteBytes = 768;
 
 // A delta that gives every pixel. Skipping those of colour 0 would let the picture beneath show through.
 ByteBuffer DeltaWithoutSkips(Bytes frame) {
@@ -63,7 +63,7 @@ bool IsSound(const DeltaAnimSource& source) {
     }
     const size_t size = static_cast<size_t>(source.Width) * source.Height;
     return size != 0 && !source.Frames.empty() && source.Frames.size() <= UINT16_MAX &&
-           (source.Palette.empty() || source.Palette.size() == PaletteBytes) &&
+           (source.Palette.empty() || source.Palette.size() == sizeof(PaletteFile)) &&
            std::all_of(source.Frames.begin(), source.Frames.end(),
                        [&](Bytes frame) { return frame.size() == size; });
 }

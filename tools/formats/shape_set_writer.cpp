@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "graphics/palette.h"
 #include "tools/formats/codec_writers.h"
 
 namespace formats {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr size_t HeaderSize = 14;
 constexpr size_t RecordSize = 8;
-constexpr size_t PaletteBytes = 768;
 constexpr size_t OffsetLimit = 1 << 24;
 
 // Each drawing of a frame replays its chain, so the chains that we choose stay short.
@@ -55,7 +55,7 @@ bool IsSound(const ShapeSetSource& source) {
     const size_t size = static_cast<size_t>(source.Width) * source.Height;
     return size <= UINT16_MAX && source.Frames.size() <= UINT16_MAX &&
            (source.Kinds.empty() || source.Kinds.size() == source.Frames.size()) &&
-           (source.Palette.empty() || source.Palette.size() == PaletteBytes) &&
+           (source.Palette.empty() || source.Palette.size() == sizeof(PaletteFile)) &&
            std::all_of(source.Frames.begin(), source.Frames.end(),
                        [&](Bytes frame) { return frame.size() == size; });
 }
