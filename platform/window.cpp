@@ -33,14 +33,13 @@ constexpr Duration EventInterval = std::chrono::milliseconds(4);
 void StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!started && driverChosen) StopWithoutWindow(SDL_GetError());
 
-    // With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "dummy";
-    if (!driverChosen && (driver == "offscreen" || driver == "dummy"))
-        StopWithoutWindow("there is no display");
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    // Wayland's library complains aloud when it is tried outside a session. SDL_VIDEODRIVER overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        StopWithoutWindow(std::string("no display was found (") + SDL_GetError() + ")");
+    }
 }
 
 // The largest that leaves room for the window's frame.
