@@ -88,9 +88,9 @@ void DrawCursor() {
     const CursorLooks& looks = Mouse.Looks;
     Mouse.Drawn = {Mouse.X - looks.HotX, Mouse.Y - looks.HotY, looks.Width, looks.Height};
     Mouse.Background.resize(looks.Image.size());
-    VisitDrawnPlace([&looks](uint8_t& pixel, size_t index) {
+    VisitDrawnPlace([](uint8_t& pixel, size_t index) {
         Mouse.Background[index] = pixel;
-        if (looks.Image[index] != 0) pixel = looks.Image[index];
+        if (const uint8_t colour = Mouse.Looks.Image[index]; colour != 0) pixel = colour;
     });
 }
 
