@@ -16,3 +16,8 @@ struct PixelRows {
 
 // Clipped at the right and the bottom; nothing is drawn when the corner lies outside.
 void FillSquare(int x, int y, uint8_t colour, int size, const PixelRows& view);
+
+// The same on a view of the graphics.
+template <class View> void FillSquare(int x, int y, uint8_t colour, int size, const View& view) {
+    FillSquare(x, y, colour, size, PixelRows{view.Address(), view.Width(), view.Height(), view.Pitch()});
+}

@@ -43,7 +43,7 @@ size_t AheadOfEmptyLine(std::string_view text, size_t position) {
 }
 
 std::optional<Extent> FindSectionBody(std::string_view section, std::string_view text) {
-    const std::string header = "[" + std::string(section) + "]";
+    const std::string header = std::string("[").append(section).append("]");
     size_t position = NextHeader(text, 0);
     while (position != Nowhere && !EqualsIgnoringCase(text.substr(position, header.size()), header)) {
         position = NextHeader(text, position + 1);

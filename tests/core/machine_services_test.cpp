@@ -7,6 +7,7 @@
 #include "core/mono.h"
 #include "core/ticks.h"
 #include "platform/hardware.h"
+#include "tests/support/test_machine.h"
 
 namespace {
 
@@ -95,6 +96,14 @@ TEST(TickTimer, CountsOnlyWhileItRunsAndTheTimerIsInstalled) {
     timer.Set(100, false);
     PassTicks(1);
     EXPECT_EQ(timer.Elapsed(), 100u);
+    TimerShutdown();
+}
+
+TEST(WaitTicks, WaitsTwoTicksForEachCount) {
+    const TestMachine machine;
+    TimerStartup(TicksPerSecond, false);
+    WaitTicks(3);
+    EXPECT_EQ(SystemTicks(), 6u);
     TimerShutdown();
 }
 
