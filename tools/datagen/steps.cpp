@@ -1,0 +1,16 @@
+#include "tools/datagen/steps.h"
+
+namespace datagen {
+
+void AddSettings(Build& build) {
+    const std::string text = build.ReadDosText("korvane.ini");
+    build.AddLoose(SettingsFile, {text.begin(), text.end()});
+}
+
+void AddStarterData(Build& build) {
+    AddSettings(build);
+    AddFonts(build);
+    AddLanguageTexts(build);
+}
+
+}  // namespace datagen

@@ -1,0 +1,19 @@
+// The steps that make the starter data. Each adds its files to the build.
+#pragma once
+
+#include "tools/datagen/build.h"
+
+namespace datagen {
+
+inline constexpr std::string_view SettingsFile = "KORVANE.INI";
+
+void AddSettings(Build& build);
+void AddFonts(Build& build);
+
+// After the fonts, in which the texts are measured.
+void AddLanguageTexts(Build& build);
+
+// All of the steps.
+void AddStarterData(Build& build);
+
+}  // namespace datagen
