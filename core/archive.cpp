@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "core/archive_file.h"
 #include "core/edition.h"
@@ -35,26 +34,6 @@ HeapBlock ReadDataArea(const std::string& name, size_t start, size_t size) {
 }
 
 }  // namespace
-
-uint32_t RotateAddChecksum(Bytes data) {
-    uint32_t sum = 0;
-    for (size_t start = 0; start < data.size(); start += 4) {
-        uint32_t word = 0;
-        for (size_t i = 0; i < 4 && start + i < data.size(); ++i)
-            word |= uint32_t{data[start + i]} << (8 * i);
-        sum = std::rotl(sum, 1) + word;
-    }
-    return sum;
-}
-
-uint32_t ArchiveFileId(std::string_view name) {
-    return RotateAddChecksum(BytesOf(UpperCase(name)));
-}
-
-int CompareArchiveIds(uint32_t a, uint32_t b) {
-    if (a == b) return 0;
-    return static_cast<int32_t>(a) < static_cast<int32_t>(b) ? -1 : 1;
-}
 
 MixArchive::MixArchive(std::string_view name) : fileName_(name) {
     // The request may change the disc, and with it the chain and what the search path holds, so
