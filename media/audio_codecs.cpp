@@ -4,17 +4,18 @@ namespace {
 
 // The two tables of the IMA standard.
 constexpr std::array<int16_t, 89> AdpcmSteps = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 constexpr std::array AdpcmIndexChanges = {-1, -1, -1, -1, 2, 4, 6, 8};
 
 int AdpcmDifference(int step, int magnitude, AdpcmRounding rounding) {
     if (rounding == AdpcmRounding::Once) return step * (2 * magnitude + 1) / 8;
-    return step / 8 + (magnitude & 4 ? step : 0) + (magnitude & 2 ? step / 2 : 0) + (magnitude & 1 ? step / 4 : 0);
+    return step / 8 + (magnitude & 4 ? step : 0) + (magnitude & 2 ? step / 2 : 0) +
+           (magnitude & 1 ? step / 4 : 0);
 }
 
 class DeltaOutput {
@@ -46,7 +47,8 @@ void DecodeDeltaCode(ByteReader& reader, DeltaOutput& output) {
     switch (static_cast<DeltaOperation>(code >> DeltaCountBits)) {
         case DeltaOperation::TwoBitSteps:
             for (const uint8_t byte : takeData()) {
-                for (int shift = 0; shift < 8; shift += 2) output.StepWithinRange(TwoBitSteps[byte >> shift & 3]);
+                for (int shift = 0; shift < 8; shift += 2)
+                    output.StepWithinRange(TwoBitSteps[byte >> shift & 3]);
             }
             break;
         case DeltaOperation::FourBitSteps:

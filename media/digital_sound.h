@@ -30,7 +30,7 @@ struct SoundSetup {
     int Irq = Detect;
     int Dma = Detect;
     int Rate = 22'050;
-    int BitsPerSample = 8;
+    int BitsPerSample = 8;  // of the card; the mixer itself never has less than 16
     int TrackerCount = 5;
     bool Reverse = false;  // left and right are swapped
 };
@@ -60,9 +60,9 @@ int StreamAudioFile(std::string_view fileName, int volume, bool preload);
 // Gives the volume that streams had before.
 int SetStreamVolume(int volume);
 
-void HaltTracker(int tracker);
-void FadeTracker(int tracker, int ticks);
-bool IsTrackerPlaying(int tracker);
+void HaltTracker(int number);
+void FadeTracker(int number, int ticks);
+bool IsTrackerPlaying(int number);
 
 // Once a frame: reads ahead for the stream, and frees the trackers that have faded out.
 void ServiceSound();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/enums.h"
+#include "core/text_id.h"
 #include "media/digital_sound.h"
 #include "media/sound_ids.h"
 
@@ -17,13 +18,16 @@ enum class ThemeTrait : uint8_t {
 
 struct Theme {
     std::string_view Name;
-    int Title = 0;
+    Text Title = Text::None;
     int FirstScenario = 0;
     int Seconds = 0;
     Flags<ThemeTrait> Traits;
 };
 
 extern const EnumArray<ThemeId, Theme> ThemeTable;
+
+// The file that a theme has without the extra-themes option.
+std::string PlainThemeFileName(ThemeId theme);
 
 // Set once the game is prepared; no music starts before.
 extern bool MusicReady;

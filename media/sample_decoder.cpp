@@ -1,10 +1,14 @@
 #include "media/sample_decoder.h"
 
 SampleDecoder::SampleDecoder(const SampleHeader& header, Bytes data, NextBlock nextBlock)
-    : coding_(header.Coding), adpcm_(SampleAdpcmState(header.Format)), source_(data), nextBlock_(std::move(nextBlock)) {}
+    : coding_(header.Coding),
+      adpcm_(SampleAdpcmState(header.Format)),
+      source_(data),
+      nextBlock_(std::move(nextBlock)) {}
 
 size_t SampleDecoder::DecodeAudioChunks(MutableBytes destination) {
-    if (coding_ != SampleCoding::Delta && coding_ != SampleCoding::Adpcm) return CopyFromSourceQueue(destination);
+    if (coding_ != SampleCoding::Delta && coding_ != SampleCoding::Adpcm)
+        return CopyFromSourceQueue(destination);
 
     size_t written = 0;
     while (written < destination.size() && !ended_) {

@@ -13,7 +13,6 @@ namespace platform {
 namespace {
 
 constexpr int FillsPerSecond = 120;
-constexpr int HighestRate = 192'000;
 
 // Long enough to bridge a slow frame, short enough for a shot to be heard as it is seen.
 constexpr int QueueMilliseconds = 65;
@@ -80,16 +79,11 @@ void Fill() {
     }
 }
 
-bool IsPlayable(const SoundFormat& format) {
-    return format.Rate > 0 && format.Rate <= HighestRate && (format.Bits == 8 || format.Bits == 16) &&
-           (format.Sides == 1 || format.Sides == 2);
-}
-
 }  // namespace
 
 bool OpenSound(int rate) {
     CloseSound();
-    if (!IsPlayable({.Rate = rate})) return false;
+    if (!SoundFormat{.Rate = rate}.IsPlayable()) return false;
     if (!IsHeadless()) {
         TheCard.Output = Speaker::Open(rate);
         if (!TheCard.Output) return false;
@@ -109,7 +103,8 @@ bool IsSoundOpen() {
 }
 
 VoiceId StartVoice(VoiceStart start) {
-    if (!IsSoundOpen() || !IsPlayable(start.Format) || TheCard.Voices.size() == VoiceCount) return VoiceId::None;
+    if (!IsSoundOpen() || !start.Format.IsPlayable() || TheCard.Voices.size() == VoiceCount)
+        return VoiceId::None;
     return TheCard.Voices.emplace_back(VoiceId{++VoicesStarted}, std::move(start), TheCard.Rate).Id();
 }
 

@@ -10,6 +10,8 @@ namespace platform {
 
 // Samples are 8-bit unsigned or 16-bit signed little-endian; stereo is left, then right.
 struct SoundFormat {
+    static constexpr int HighestRate = 192'000;
+
     int Rate = 22'050;
     int Bits = 8;
     int Sides = 1;
@@ -17,7 +19,9 @@ struct SoundFormat {
     constexpr int BytesPerFrame() const { return Bits / 8 * Sides; }
     constexpr int BytesPerSecond() const { return Rate * BytesPerFrame(); }
     constexpr uint8_t SilentByte() const { return Bits == 8 ? 0x80 : 0; }
-    bool operator==(const SoundFormat&) const = default;
+    constexpr bool IsPlayable() const {
+        return Rate > 0 && Rate <= HighestRate && (Bits == 8 || Bits == 16) && (Sides == 1 || Sides == 2);
+    }
 };
 
 constexpr int VoiceCount = 8;

@@ -14,7 +14,8 @@ std::unique_ptr<Speaker> Speaker::Open(int rate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     std::unique_ptr<Speaker> speaker(new Speaker);
 
-    const SDL_AudioSpec wanted = {.freq = rate, .format = AUDIO_S16SYS, .channels = 2, .samples = DeviceBufferFrames};
+    const SDL_AudioSpec wanted = {
+        .freq = rate, .format = AUDIO_S16SYS, .channels = 2, .samples = DeviceBufferFrames};
     speaker->device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &wanted, nullptr, 0);
     if (speaker->device_ == 0) return nullptr;
     SDL_PauseAudioDevice(speaker->device_, SDL_FALSE);

@@ -35,7 +35,9 @@ public:
     }
 
 private:
-    int StepAt(size_t index) const { return sound_[index] - (index == 0 ? DeltaStartValue : sound_[index - 1]); }
+    int StepAt(size_t index) const {
+        return sound_[index] - (index == 0 ? DeltaStartValue : sound_[index - 1]);
+    }
 
     size_t RunOf(std::span<const int> steps, size_t longest) const {
         size_t length = 0;
@@ -127,13 +129,14 @@ ByteBuffer PlainSound(std::span<const int16_t> samples, int bits) {
 }
 
 ByteBuffer WriteSample(Bytes sound, platform::SoundFormat format, SampleCoding coding) {
-    const ByteBuffer stored =
-        coding == SampleCoding::Raw ? ByteBuffer(sound.begin(), sound.end()) : WriteChunks(sound, format, coding);
+    const ByteBuffer stored = coding == SampleCoding::Raw ? ByteBuffer(sound.begin(), sound.end())
+                                                          : WriteChunks(sound, format, coding);
     ByteWriter out;
     out.U16(static_cast<uint16_t>(format.Rate));
     out.U32(static_cast<uint32_t>(stored.size()));
     out.U32(static_cast<uint32_t>(sound.size()));
-    out.U8((format.Sides == 2 ? SampleHeader::StereoFlag : 0) | (format.Bits == 16 ? SampleHeader::SixteenBitFlag : 0));
+    out.U8((format.Sides == 2 ? SampleHeader::StereoFlag : 0) |
+           (format.Bits == 16 ? SampleHeader::SixteenBitFlag : 0));
     out.U8(static_cast<uint8_t>(coding));
     out.Append(stored);
     return out.Release();
@@ -148,8 +151,9 @@ ByteBuffer PackAdpcm(AdpcmState& state, Bytes sound) {
     const size_t frames = sound.size() / state.Format.BytesPerFrame();
     ByteBuffer packed((frames + 1) / 2 * sides);
     for (size_t i = 0; i < frames * sides; ++i) {
-        const int sample = state.Format.Bits == 16 ? static_cast<int16_t>(sound[2 * i] | sound[2 * i + 1] << 8)
-                                                   : (sound[i] - 128) * 256 + 128;
+        const int sample = state.Format.Bits == 16
+                               ? static_cast<int16_t>(sound[2 * i] | sound[2 * i + 1] << 8)
+                               : (sound[i] - 128) * 256 + 128;
         const AdpcmCodePlace place = PlaceOfAdpcmCode(i, sides);
         AdpcmSide& side = state.Sides[place.Side];
         const int code = AdpcmCodeToward(sample, side);
