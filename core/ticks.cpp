@@ -43,6 +43,10 @@ bool IsTimerInstalled() {
     return Ticks.has_value();
 }
 
+bool IsTimerExternal() {
+    return Ticks && Ticks->OwnTimer == platform::TimerId::None;
+}
+
 void TickInterrupt() {
     if (!Ticks) return;
     ++Ticks->Calls;

@@ -11,6 +11,7 @@ inline constexpr int TicksPerSecond = 60;
 bool TimerStartup(int rate, bool external);
 void TimerShutdown();
 bool IsTimerInstalled();
+bool IsTimerExternal();  // installed, and waiting for those calls
 
 void TickInterrupt();
 
