@@ -202,7 +202,9 @@ protected:
         const auto opaque = Transparency::Opaque;
         const auto sparse = Transparency::SkipColourZero;
         const auto expectSame = [&](const char* step) {
-            EXPECT_TRUE(platform::ShownPicture().Pixels == ByteBuffer(model.Data().begin(), model.Data().end())) << step;
+            EXPECT_TRUE(platform::ShownPicture().Pixels ==
+                        ByteBuffer(model.Data().begin(), model.Data().end()))
+                << step;
         };
 
         table.ClearScreen(screen, 9);
@@ -247,7 +249,8 @@ protected:
     }
 
     TestMachine machine_;
-    const ByteBuffer font_ = formats::WriteFont({.Height = 3, .Glyphs = {{'A', {5, PixelsOf("..... 1.1.1 .11..")}}}});
+    const ByteBuffer font_ =
+        formats::WriteFont({.Height = 3, .Glyphs = {{'A', {5, PixelsOf("..... 1.1.1 .11..")}}}});
 };
 
 TEST_F(Screen, LinearRoutinesDrawAsInMemory) {

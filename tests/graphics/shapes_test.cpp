@@ -59,8 +59,11 @@ TEST(ShapeBlitter, BlendsAndThenFades) {
         ShapeDrawFlags flags;
         int count;
         const char* picture;
-    } cases[] = {{ShapeDraw::Translucent, 1, ".f23"}, {ShapeDraw::Fade, 3, "3456"}, {all, 2, "5h45"},
-                 {all, 64, "5f23"},                   {all, 65, "5g34"}};
+    } cases[] = {{ShapeDraw::Translucent, 1, ".f23"},
+                 {ShapeDraw::Fade, 3, "3456"},
+                 {all, 2, "5h45"},
+                 {all, 64, "5f23"},
+                 {all, 65, "5g34"}};
     for (const auto& [flags, count, picture] : cases) {
         const SketchedCanvas canvas("5555");
         BlitShapeWithEffects(canvas.Bounds(), PixelsOf(".123"), canvas, flags,
@@ -76,19 +79,24 @@ TEST(ShapeBlitter, DistortsWithPixelsFromTheRightOrFromBelow) {
         ShapeDrawFlags flags;
         int step, rate;
         const char* drawn;
-    } cases[] = {{plain, 0, 0, "255979b9"},   {plain, 9, 0, "44868a89"}, {plain, -8, 0, "dcecgfhk"},
-                 {rated, 0, 128, "z3z7z8zd"}, {rated, 0, 256, "zzzzzzzz"}};
+    } cases[] = {{plain, 0, 0, "255979b9"},
+                 {plain, 9, 0, "44868a89"},
+                 {plain, -8, 0, "dcecgfhk"},
+                 {rated, 0, 128, "z3z7z8zd"},
+                 {rated, 0, 256, "zzzzzzzz"}};
     for (const auto& [flags, step, rate, drawn] : cases) {
         const SketchedCanvas canvas("123456789abcd efghijklmnopq");
         const MemoryView view(canvas, 0, 0, 8, 1);
-        BlitShapeWithEffects(view.Bounds(), PixelsOf("zzzzzzzz"), view, flags, {.DistortStep = step, .DistortRate = rate});
+        BlitShapeWithEffects(view.Bounds(), PixelsOf("zzzzzzzz"), view, flags,
+                             {.DistortStep = step, .DistortRate = rate});
         EXPECT_EQ(SketchOf(view), drawn) << step << " " << rate;
     }
 }
 
 TEST(ShapeBlitter, DistortionPassesOverTransparentPixelsAndStopsAtTheCanvassEnd) {
     const SketchedCanvas canvas("12345");
-    BlitShapeWithEffects(canvas.Bounds(), PixelsOf(".z.zz"), canvas, {ShapeDraw::Transparent, ShapeDraw::Distort});
+    BlitShapeWithEffects(canvas.Bounds(), PixelsOf(".z.zz"), canvas,
+                         {ShapeDraw::Transparent, ShapeDraw::Distort});
     EXPECT_EQ(SketchOf(canvas), "13345");
 }
 
@@ -116,7 +124,10 @@ TEST(ShapeSet, MatchesBytesWorkedOutByHand) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(FrameOf(HandMadeSet, frame), HandMadeFrames[frame]);
     EXPECT_EQ(FrameOf(HandMadeSet, 0x10001), HandMadeFrames[1]);
     EXPECT_EQ(formats::WriteShapeSet(
-                  {2, 2, HandMadeFrames, {ShapeFrameKind::Key, ShapeFrameKind::AgainstKey, ShapeFrameKind::AgainstPrevious}}),
+                  {2,
+                   2,
+                   HandMadeFrames,
+                   {ShapeFrameKind::Key, ShapeFrameKind::AgainstKey, ShapeFrameKind::AgainstPrevious}}),
               HandMadeSet);
 
     ByteBuffer withPalette = HandMadeSet;
@@ -196,7 +207,8 @@ const ByteBuffer HandMadeIcons = {
 // clang-format on
 
 TEST(IconSet, MatchesBytesWorkedOutByHand) {
-    EXPECT_EQ(formats::WriteIconSet({2, 2, {PixelsOf("1234"), {}, PixelsOf("5..6"), PixelsOf("1234")}}), HandMadeIcons);
+    EXPECT_EQ(formats::WriteIconSet({2, 2, {PixelsOf("1234"), {}, PixelsOf("5..6"), PixelsOf("1234")}}),
+              HandMadeIcons);
     const Bytes map = IconSetMap(HandMadeIcons);
     EXPECT_EQ(ByteBuffer(map.begin(), map.end()), (ByteBuffer{0, NoIconTile, 1, 0}));
     EXPECT_TRUE(IconSetMap({}).empty());
@@ -244,14 +256,16 @@ const ByteBuffer HandMadeAnim = {
 
 // Frame k has colour k + 1 in column k.
 formats::DeltaAnimSource MovingDot(bool loops) {
-    formats::DeltaAnimSource source{.X = 1, .Y = 1, .Width = 5, .Height = 2, .Palette = ByteBuffer(768, 33), .Loops = loops};
+    formats::DeltaAnimSource source{
+        .X = 1, .Y = 1, .Width = 5, .Height = 2, .Palette = ByteBuffer(768, 33), .Loops = loops};
     for (uint8_t frame = 0; frame < 10; ++frame) source.Frames.emplace_back(10)[frame] = frame + 1;
     return source;
 }
 
 TEST(DeltaAnim, MatchesBytesWorkedOutByHand) {
-    EXPECT_EQ(formats::WriteDeltaAnim({.X = 1, .Width = 2, .Height = 1, .Frames = {{1, 2}, {5, 7}}, .Loops = true}),
-              HandMadeAnim);
+    EXPECT_EQ(
+        formats::WriteDeltaAnim({.X = 1, .Width = 2, .Height = 1, .Frames = {{1, 2}, {5, 7}}, .Loops = true}),
+        HandMadeAnim);
 
     const ServedFiles files{{"HAND.DLT", HandMadeAnim}};
     const DeltaAnimHandle animation = OpenFrameDeltaFile("HAND.DLT", {.DrawDirect = true});
@@ -317,7 +331,8 @@ TEST(DeltaAnim, MayStartFromThePictureBeneath) {
     } cases[] = {{Start::Stored, "1."}, {Start::Xored, "98"}, {Start::Absent, "b8"}};
     for (const auto& [start, picture] : cases) {
         const ServedFiles files{
-            {"A.DLT", formats::WriteDeltaAnim({.Width = 2, .Height = 1, .Frames = {{2, 0}, {1, 0}}, .FirstFrame = start})}};
+            {"A.DLT", formats::WriteDeltaAnim(
+                          {.Width = 2, .Height = 1, .Frames = {{2, 0}, {1, 0}}, .FirstFrame = start})}};
         const SketchedCanvas canvas("88");
         DrawDeltaAnimFrame(OpenFrameDeltaFile("A.DLT", {.DrawDirect = true}), canvas, 1);
         EXPECT_EQ(SketchOf(canvas), picture);
@@ -325,7 +340,8 @@ TEST(DeltaAnim, MayStartFromThePictureBeneath) {
 }
 
 TEST(DeltaAnim, HoldsAWholeScreenOfNoise) {
-    formats::DeltaAnimSource source{.Width = 320, .Height = 200, .Frames = {ByteBuffer(64000), ByteBuffer(64000)}};
+    formats::DeltaAnimSource source{
+        .Width = 320, .Height = 200, .Frames = {ByteBuffer(64000), ByteBuffer(64000)}};
     uint32_t noise = 1;
     for (ByteBuffer& frame : source.Frames) {
         for (uint8_t& pixel : MutableBytes(frame).subspan(9000))
@@ -333,7 +349,8 @@ TEST(DeltaAnim, HoldsAWholeScreenOfNoise) {
     }
     const ServedFiles files{{"A.DLT", formats::WriteDeltaAnim(source)}};
     ByteBuffer pixels(64000);
-    DrawDeltaAnimFrame(OpenFrameDeltaFile("A.DLT", {.AlwaysStream = true}), MemoryCanvas(320, 200, pixels), 1);
+    DrawDeltaAnimFrame(OpenFrameDeltaFile("A.DLT", {.AlwaysStream = true}), MemoryCanvas(320, 200, pixels),
+                       1);
     EXPECT_TRUE(pixels == source.Frames[1]);
 }
 
@@ -342,8 +359,10 @@ TEST(DeltaAnim, DamagedFilesStayInsideTheViewAndGiveTheirHandlesBack) {
     ForEachDamaged(HandMadeAnim, [&](Bytes file) {
         const ServedFiles files{{"BAD.DLT", file}};
         for (const bool streams : {false, true}) {
-            const DeltaAnimHandle animation = OpenFrameDeltaFile("BAD.DLT", {.DrawDirect = streams, .AlwaysStream = streams});
-            for (const int frame : {1, 0}) DrawDeltaAnimFrame(animation, MemoryView(canvas, 0, 0, 4, 1), frame);
+            const DeltaAnimHandle animation =
+                OpenFrameDeltaFile("BAD.DLT", {.DrawDirect = streams, .AlwaysStream = streams});
+            for (const int frame : {1, 0})
+                DrawDeltaAnimFrame(animation, MemoryView(canvas, 0, 0, 4, 1), frame);
         }
     });
     EXPECT_EQ(SketchOf(canvas).substr(4), "z zzzzz");

@@ -39,7 +39,8 @@ TEST(LanguageText, IsLookedUpAndFilledInByTextId) {
 }
 
 TEST(FormatText, ConvertsLikePrintf) {
-    EXPECT_EQ(FormatText("%d|%3d|%-3d|%03d|%.2d|%ld", INT_MIN, 7, 7, -7, 7, 8L), "-2147483648|  7|7  |-07|07|8");
+    EXPECT_EQ(FormatText("%d|%3d|%-3d|%03d|%.2d|%ld", INT_MIN, 7, 7, -7, 7, 8L),
+              "-2147483648|  7|7  |-07|07|8");
     EXPECT_EQ(FormatText("%u|%x|%04X|%c|100%%", -1, 255, 171, 'E'), "4294967295|ff|00AB|E|100%");
     EXPECT_EQ(FormatText("%s|%.4s|%1.1s|%5s", "a", "abcdef"sv, "xy", "b"), "a|abcd|x|    b");
 }
@@ -84,7 +85,8 @@ TEST_F(Printing, PaintsGlyphCellsButNeitherSpacingNorColourZero) {
 
 TEST_F(Printing, WriterLaysOutAGlyphAsWorkedOutByHand) {
     const ByteBuffer font = formats::WriteFont({.Height = 3, .Glyphs = {{1, {3, PixelsOf("... 12. ...")}}}});
-    ByteBuffer expected = {0x16, 5, 0, 5, 14, 0, 20, 0, 0x14, 2, 0x14, 5, 0x14, 3, 0, 0, 0, 0, 3, 3, 0, 0, 0x14, 5};
+    ByteBuffer expected = {0x16, 5, 0, 5, 14, 0, 20, 0, 0x14, 2, 0x14, 5,
+                           0x14, 3, 0, 0, 0,  0, 3,  3, 0,    0, 0x14, 5};
     expected.resize(0x516);
     expected[0x215] = 3;
     expected[0x316] = expected[0x317] = 1;
@@ -120,7 +122,8 @@ TEST_F(Printing, StaysInsideTheViewWhateverThePlaceTheSpacingOrTheFont) {
     for (size_t at = 0; at < HandMadeFont.size(); ++at) {
         ByteBuffer spoilt = HandMadeFont;
         spoilt[at] ^= 0x17;
-        for (const ByteBuffer& font : {spoilt, ByteBuffer(HandMadeFont.begin(), HandMadeFont.begin() + at + 1)}) {
+        for (const ByteBuffer& font :
+             {spoilt, ByteBuffer(HandMadeFont.begin(), HandMadeFont.begin() + at + 1)}) {
             SelectFont(font);
             PrintIntoBuffer(exact, "\1\2\xFF", 0, 0, 7, 8);
         }
@@ -172,7 +175,9 @@ protected:
         return text;
     }
 
-    std::string Shown(uint8_t ink = Ink) const { return TextIn(MemoryView(page_, TextWindowTable[WindowId::Spare].Area()), ink); }
+    std::string Shown(uint8_t ink = Ink) const {
+        return TextIn(MemoryView(page_, TextWindowTable[WindowId::Spare].Area()), ink);
+    }
 
     static constexpr uint8_t Ink = 15;
     static constexpr uint8_t Paper = 12;

@@ -41,6 +41,7 @@ public:
 // The remap table that adds `amount` to every colour.
 inline ByteBuffer TableAdding(int amount) {
     ByteBuffer table(RemapTableSize);
-    for (size_t colour = 0; colour < table.size(); ++colour) table[colour] = static_cast<uint8_t>(colour + amount);
+    for (size_t colour = 0; colour < table.size(); ++colour)
+        table[colour] = static_cast<uint8_t>(colour + amount);
     return table;
 }
