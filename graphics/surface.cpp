@@ -36,8 +36,8 @@ void MemoryView::Attach(const MemoryView& parent, int x, int y, int width, int h
 }
 
 MemoryBlock::MemoryBlock(size_t size, MutableBytes borrowed)
-    : owned_(borrowed.empty() ? size : 0),
-      data_(borrowed.empty() ? MutableBytes(owned_) : borrowed.first(std::min(size, borrowed.size()))) {}
+    : owned_(borrowed.empty() ? HeapBlock(size, Alloc::Zero) : HeapBlock()),
+      data_(borrowed.empty() ? owned_.Data() : borrowed.first(std::min(size, borrowed.size()))) {}
 
 MemoryCanvas::MemoryCanvas(int width, int height, MutableBytes memory)
     : MemoryCanvas(PixelCount(width, height), width, height, memory) {}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/bytes.h"
+#include "core/memory.h"
 #include "graphics/geometry.h"
 
 inline constexpr int ScreenWidth = 320;
@@ -62,7 +63,8 @@ private:
     int pitch_ = 0;
 };
 
-// Memory that is either borrowed or, when none is given, its own and cleared.
+// Memory that is either borrowed or, when none is given, its own and cleared. It is empty when
+// there is none to be had, and a canvas over it has no rows.
 class MemoryBlock {
 public:
     explicit MemoryBlock(size_t size, MutableBytes borrowed = {});
@@ -73,7 +75,7 @@ public:
     size_t Size() const { return data_.size(); }
 
 private:
-    ByteBuffer owned_;
+    HeapBlock owned_;
     MutableBytes data_;
 };
 
