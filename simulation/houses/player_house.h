@@ -19,6 +19,7 @@
 class CombatKind;
 class ProductionJob;
 class SavedRecord;
+class TeamKind;
 
 // What a house had of one class in the last logic frame, and what is being counted for the next.
 template <class Id> struct Holdings {
@@ -26,6 +27,8 @@ template <class Id> struct Holdings {
     IdSet<Id> OnMap;
     IdSet<Id> OwnedNext;
     IdSet<Id> OnMapNext;
+
+    void TakeOverNext() { *this = {OwnedNext, OnMapNext, {}, {}}; }
 };
 
 enum class ProductionResult { Ok, NoSuchClass = 2, Failed };
@@ -34,9 +37,18 @@ class PlayerHouse {
 public:
     static constexpr int NoJob = -1;
 
+    // In frames.
+    static constexpr int DecayInterval = 900;
+    static constexpr int TeamInterval = 90;
+    static constexpr int TimeEventInterval = 90;
+
     PlayerHouse() = default;  // blank, for a saved game to fill
     explicit PlayerHouse(HouseId id);
 
+    // Null when the house is in play already.
+    static PlayerHouse* Allocate(HouseId id);
+
+    // Empties the pool and the houses' lists of triggers.
     static void ClearAll();
 
     // Destroys all that it owns, and frees it.
@@ -73,9 +85,14 @@ public:
     void BreakAlliance(HouseId other);
     void AddRegionThreat(int value, int zone);
     void ReportAttack();
+    TeamKind* SuggestTeam(bool autocreateWanted) const;
 
     // Production. `type` is the class of an object or of its kind, or ClassId::SpecialWeapon.
     bool CanBuild(HouseId side, const CombatKind* kind) const;
+    bool CanBuildStructure(HouseId side, StructureId kind) const;
+    bool CanBuildInfantry(HouseId side, InfantryId kind) const;
+    bool CanBuildVehicle(HouseId side, VehicleId kind) const;
+    bool CanBuildAircraft(HouseId side, AircraftId kind) const;
     const CombatKind* ChooseProduction(ClassId type) const;
     ProductionJob* JobFor(ClassId type) const;
     ProductionResult StartProduction(int index, ClassId type);
@@ -89,6 +106,7 @@ public:
     // Special weapons.
     SpecialWeaponCharge& ChargeOf(SpecialWeapon weapon);
     bool FireSpecialWeapon(CellNumber cell, SpecialWeapon weapon);
+    void ComputerFireSpecial(SpecialWeapon weapon);
     void CollectMissilePart();
     bool HasMissileParts() const;
 
@@ -101,7 +119,10 @@ public:
     bool BeginWin();
     bool BeginLoss();
     bool BeginSelfDestruct();
+    void Explode();
+    void MultiplayerDefeat();
 
+    // Reading also rebuilds RemapTable and the radar colours, and refuses a record in another's slot.
     void Fields(SavedRecord& record);
 
     const HouseKind* Kind = nullptr;
@@ -175,6 +196,19 @@ public:
     std::array<int32_t, CellMap::ZoneCount> RegionThreat{};
     GameFrameCountdown AttackDelayTimer{-1, 0};
     CellNumber NukeTarget = 0;
+    HouseSet Allies;  // itself among them
+
+    GameFrameCountdown DecayTimer{DecayInterval};
+    GameFrameCountdown TeamTimer{TeamInterval};
+    GameFrameCountdown TimeEventTimer;
+
+    // An announcement is not repeated while its timer runs.
+    GameFrameCountdown AttackSpeechTimer{1};
+    GameFrameCountdown LowPowerSpeechTimer{1};
+    GameFrameCountdown SilosSpeechTimer{1};
+
+private:
+    void UpdateSiloDisplay(int storedBefore, int capacityBefore) const;
 };
 
 extern IndexedObjectPool<PlayerHouse> PlayerHousePool;

@@ -18,6 +18,16 @@ public:
         bool Suspended = false;
     };
 
+    struct Speeches {
+        SpeechId Ready = SpeechId::None;
+        SpeechId Charging = SpeechId::None;
+        SpeechId Status = SpeechId::None;  // the answers to a click while it charges, and while it can't
+        SpeechId Suspended = SpeechId::None;
+    };
+
+    void Init(int rechargeTime, Speeches speeches);
+
+    // Each is false when it changed nothing. Discharge is true only when it used the weapon up.
     bool Enable(Grant grant);
     bool Disable(bool force);
     bool SetSuspended(bool suspend);
@@ -37,4 +47,13 @@ public:
     bool OneShot = false;
     bool Ready = false;
     bool Suspended = false;
+
+private:
+    static constexpr int NoStage = -1;
+
+    GameFrameCountdown countdown_;
+    int32_t lastStage_ = NoStage;
+    int32_t suspendedRemaining_ = 0;
+    Speeches speeches_;
+    int32_t rechargeTime_ = 0;
 };
