@@ -147,7 +147,7 @@ TEST_F(DigitalSound, DamagedSamplesAreRefusedOrEndEarly) {
     for (const ByteBuffer& sample : {noRate, ByteBuffer(&hum[0], &hum[11]), ByteBuffer(&hum[0], &hum[12])}) {
         folder.Write("BAD.AUD", sample);
         EXPECT_EQ(StartSample(sample), NoTracker);
-        EXPECT_FALSE(IsTrackerPlaying(StreamAudioFile("BAD.AUD", FullVolume, true)));
+        EXPECT_EQ(StreamAudioFile("BAD.AUD", FullVolume, false), NoTracker);
     }
     const ByteBuffer cutOff(&hum[0], &hum[112]);
     PlayOut(StartSample(cutOff));
