@@ -2,12 +2,11 @@
 
 #include <cstring>
 
+#include "graphics/surface.h"
 #include "platform/machine.h"
 
 namespace {
 
-constexpr int ScreenWidth = 320;
-constexpr int ScreenHeight = 200;
 constexpr size_t PrimariesPerColour = 3;
 
 struct Target {
@@ -20,6 +19,24 @@ struct Corner {
     int X = 0;
     int Y = 0;
 };
+
+// The up to 256 blocks that share a pointer's high byte.
+using EntryPage = Bytes;
+constexpr size_t EntryPageSize = 256 * CodebookEntrySize;
+
+constexpr auto SolidBlocks = [] {
+    std::array<uint8_t, EntryPageSize> blocks{};
+    for (size_t i = 0; i < blocks.size(); ++i) blocks[i] = static_cast<uint8_t>(i / CodebookEntrySize);
+    return blocks;
+}();
+
+std::array<EntryPage, 256> PagesOf(Bytes codebook) {
+    std::array<EntryPage, 256> pages;
+    ByteReader entries(codebook.first(codebook.size() / CodebookEntrySize * CodebookEntrySize));
+    for (EntryPage& page : pages) page = entries.Take(std::min(EntryPageSize, entries.Remaining()));
+    pages[SolidBlockMark] = SolidBlocks;
+    return pages;
+}
 
 bool DrawsOnScreen(const MovieConfig& config) {
     return config.VideoMode == platform::LinearMode;
@@ -64,21 +81,19 @@ void DrawCodebookBlocks(Bytes codebook, Bytes pointers, MutableBytes destination
         size_t{1} * (blocksDown * MovieBlockHeight - 1) * pitch + blocksAcross * MovieBlockWidth;
     if (pointers.size() < 2 * blocks || destination.size() < reach) return;
 
-    const size_t entries = codebook.size() / CodebookEntrySize;
+    // Where a block comes from is looked up by its high byte. Flat and textured blocks follow each other
+    // too unpredictably for a branch.
+    const std::array<EntryPage, 256> pages = PagesOf(codebook);
     const uint8_t* low = pointers.data();
     const uint8_t* high = low + blocks;
     for (int row = 0; row < blocksDown; ++row) {
         uint8_t* upper = destination.data() + size_t{MovieBlockHeight} * row * pitch;
-        for (int column = 0; column < blocksAcross; ++column, ++low, ++high, upper += MovieBlockWidth) {
-            const size_t entry = *high << 8 | *low;
-            uint32_t rows[MovieBlockHeight] = {};
-            if (*high == SolidBlockMark) {
-                rows[0] = rows[1] = *low * 0x01010101u;
-            } else if (entry < entries) {
-                std::memcpy(rows, codebook.data() + entry * CodebookEntrySize, CodebookEntrySize);
-            }
-            std::memcpy(upper, &rows[0], MovieBlockWidth);
-            std::memcpy(upper + pitch, &rows[1], MovieBlockWidth);
+        for (int column = 0; column < blocksAcross; ++column, upper += MovieBlockWidth) {
+            const EntryPage page = pages[*high++];
+            const size_t offset = *low++ * CodebookEntrySize;
+            const uint8_t* block = offset < page.size() ? page.data() + offset : SolidBlocks.data();
+            std::memcpy(upper, block, MovieBlockWidth);
+            std::memcpy(upper + pitch, block + MovieBlockWidth, MovieBlockWidth);
         }
     }
 }
