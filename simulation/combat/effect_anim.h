@@ -19,6 +19,13 @@ public:
     ClassId ClassIdOf() const override { return Class; }
     const EffectAnimKind& Kind() const override { return *kind_; }
     TargetRef ToTargetRef() const override;
+    Coordinate MidpointCoord() const override;
+    bool FlagFootprint(Footprint mode) override;
+    void ForgetTarget(TargetRef gone, bool all) override;
+    LayerId DisplayLayer() const override;
+    uint32_t LayerSortKey() const override;
+    CellOffsets CoveredCells() const override;
+    bool DrawIfDue(bool force) override;
     void DrawBody(int x, int y) override;
     void Fields(SavedRecord& record) override;
 
@@ -39,6 +46,18 @@ public:
     uint8_t FireCarry = 0;
 
 private:
+    friend EffectAnim* StartEffect(EffectId kind, Coordinate where, int delay, int loops);
+
+    void Start();
+    int StageRate() const;
+    void RedrawCoveredCells() const;
+    void BurnAttached();
+    void EndPassWhenDue();
+    void Detach();
+
+    // What it does to the ground, and to all that stands there.
+    void MiddleFrameEffect();
+
     const EffectAnimKind* kind_ = nullptr;
 };
 

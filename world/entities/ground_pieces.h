@@ -14,6 +14,9 @@
 class GroundPiece : public MapEntity {
 public:
     void DrawBody(int, int) override {}
+
+    // Puts it on the map, and frees it whether or not that was refused.
+    bool Stamp(Coordinate where);
 };
 
 class TileSetPiece final : public GroundPiece {
@@ -24,17 +27,21 @@ public:
     void Destroy() override;
     ClassId ClassIdOf() const override { return ClassId::TileSetPiece; }
     const TileSetKind& Kind() const override { return *kind_; }
+    TargetRef ToTargetRef() const override;
     bool FlagFootprint(Footprint mode) override;
     void Fields(SavedRecord& record) override;
 
 private:
+    void CoverCells(Footprint mode);
+
     const TileSetKind* kind_ = nullptr;
+    bool stamped_ = false;  // its tiles stay when it goes
 };
 
 class OverlayPiece final : public GroundPiece {
 public:
     OverlayPiece() = default;
-    explicit OverlayPiece(OverlayId kind);
+    explicit OverlayPiece(OverlayId kind, HouseId owner = HouseId::None);
 
     void Destroy() override;
     ClassId ClassIdOf() const override { return ClassId::OverlayPiece; }
@@ -44,12 +51,13 @@ public:
 
 private:
     const OverlayKind* kind_ = nullptr;
+    HouseId placingHouse_ = HouseId::None;
 };
 
 class SmudgeMark final : public GroundPiece {
 public:
     SmudgeMark() = default;
-    explicit SmudgeMark(SmudgeId kind);
+    explicit SmudgeMark(SmudgeId kind, HouseId owner = HouseId::None);
 
     void Destroy() override;
     ClassId ClassIdOf() const override { return ClassId::SmudgeMark; }
@@ -57,8 +65,12 @@ public:
     bool FlagFootprint(Footprint mode) override;
     void Fields(SavedRecord& record) override;
 
+    // Takes a building's foundation away again, except from under walls. Nothing for other kinds.
+    static void ClearFootprint(SmudgeId bib, CellNumber origin);
+
 private:
     const SmudgeKind* kind_ = nullptr;
+    HouseId placingHouse_ = HouseId::None;
 };
 
 extern IndexedObjectPool<TileSetPiece> TileSetPiecePool;
@@ -69,6 +81,9 @@ extern IndexedObjectPool<SmudgeMark> SmudgeMarkPool;
 bool StampTemplate(TileSetId kind, CellNumber cell);
 bool StampOverlay(OverlayId kind, CellNumber cell, HouseId owner = HouseId::None);
 bool StampSmudge(SmudgeId kind, Coordinate where, HouseId owner = HouseId::None);
+
+// One of the six scorch marks, picked at random.
+void StampRandomScorch(Coordinate where);
 
 void ReadTemplateSection(std::string_view scenario);
 void ReadOverlaySection(std::string_view scenario);
