@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "core/bytes.h"
 #include "core/vector.h"
 #include "world/game_state.h"
 #include "world/map/map_cell.h"
+#include "world/map/resource_scan.h"
 #include "world/map/screen_root.h"
 
 // The playable part of the map, in cells.
@@ -20,6 +23,11 @@ struct MapWindow {
     // The first column and the first row beyond it.
     int EndX() const { return X + Width; }
     int EndY() const { return Y + Height; }
+
+    CellNumber TopLeft() const { return CellAt(X, Y); }
+
+    // Whether it has cells, and all of them are on the map.
+    bool FitsMap() const;
 };
 
 // Where arrivals come from.
@@ -49,7 +57,12 @@ public:
     void InitOnce() override;
     void ResetForScenario() override;
     void LoadTheater(Theater theater) override;
+
+    // Up to and with the theater. The cells are saved one by one, after the whole display.
     void Fields(SavedRecord& record) override;
+
+    void CreateCells();
+    void DestroyCells();
     void ClearCells();
 
     // The cell must be on the map.
@@ -85,7 +98,10 @@ public:
 
     // The shroud. An incremental reveal visits only the two outer rings.
     void RevealAround(bool incremental, int radius, CellNumber cell);
-    bool RevealCell(CellNumber cell, PlayerHouse* house);
+    virtual bool RevealCell(CellNumber cell, PlayerHouse* house);
+
+    // Which of the ShroudEdgeShapes lies on a cell that is seen but not revealed.
+    std::optional<int> ShroudEdgeFrame(CellNumber cell);
 
     // Xeronite and crates.
     int InitResourceField();
@@ -97,8 +113,12 @@ public:
 private:
     friend class MapCell;
 
+    void ReadWaypoints(std::string_view scenario);
+    void ReadCellTriggers(std::string_view scenario);
+
     Vector<MapCell> cells_;
     MapWindow window_;
+    ResourceScan resourceScan_;
     Theater theater_ = Theater::Desert;
 };
 
@@ -107,6 +127,10 @@ extern CellMap& WorldMap;
 
 // In whole cells, by the game's measure.
 int CellDistance(CellNumber a, CellNumber b);
+
+// Fetched by InitOnce; empty when they are missing.
+extern Bytes PlacementIcons;
+extern Bytes ShroudEdgeShapes;
 
 // An entry counts only while its cell HasTrigger.
 extern std::array<Trigger*, MapCellCount> CellTriggerTable;

@@ -74,8 +74,10 @@ public:
 
     // The ground and what lies on it.
     void RecomputeLand();
+    void ClearOverlay();  // leaves the land as it was
     bool IsClearToPlace();
     bool HasWall() const;
+    bool HasResource() const;
     void UpdateWallConnections();
     bool DamageWall(int damage);
     void JoinConcrete();
@@ -114,6 +116,10 @@ public:
     Flags<Occupant> Occupancy;
 
 private:
+    MapEntity* LiveHead() const;
+    void JoinWall();
+    void DrawGround(int x, int y) const;
+
     MapEntity* firstOccupier_ = nullptr;
     LandClass land_ = LandClass::Open;
 };
