@@ -21,6 +21,8 @@ public:
     void Fields(SavedRecord& record);
 
 private:
+    bool Holds(const CombatObject& object) const;
+
     uint8_t count_ = 0;
     CombatObject* head_ = nullptr;
 };

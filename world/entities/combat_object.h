@@ -67,7 +67,8 @@ public:
     virtual CellNumber ArrivalCell(const CombatObject* object) const;
     virtual ExitChoice PickExitCell(const MapEntity* passenger) const;
     virtual Structure* FindOwnBuilding(StructureId kind, bool allowAllied);
-    CellNumber NearestFreeCell() const;
+    CellNumber NearestFreeCell() const;     // 0 when there is none
+    bool LooksFree(CellNumber cell) const;  // to enter, leaving cloaked enemies aside
 
     // Missions.
     void PushMission(MissionId mission, TargetRef target, TargetRef destination) override;
@@ -85,6 +86,9 @@ public:
     void CallForHelp(CombatObject& attacker);
 
     // Firing.
+    const Weapon* WeaponIn(WeaponSlot slot) const;  // null when it has none there
+    bool CanHitAircraft(WeaponSlot slot) const;
+    int LongestReach() const;
     int WeaponReach(WeaponSlot weapon) const override;
     bool CanReachCoord(Coordinate where, WeaponSlot weapon) const override;
     virtual bool CanReachTarget(TargetRef target, WeaponSlot weapon) const;
@@ -157,7 +161,21 @@ public:
     uint8_t ReloadCountdown = 0;
     int32_t AmmoLeft = UnlimitedAmmo;
     int32_t PricePaid = 0;  // 0 for what the scenario placed
+
+private:
+    bool BuyRepairStep();
+
+    bool Reaches(Coordinate where, int allowance, WeaponSlot weapon) const;
+    bool Launch(Projectile& shot, TargetRef target, WeaponSlot slot);
+    void ShowMuzzleFlash(EffectId flash, WeaponSlot slot);
+    void GiveAwayPosition(TargetRef target) const;
+
+    void ThinkCloak();
+    void Vanish();
 };
+
+// How much nearer than its centre a building counts as being; 0 for no building.
+int SizeAllowance(const Structure* target);
 
 // Fetches the selection corners and the pips, once.
 void LoadSelectionShapes();

@@ -12,6 +12,7 @@
 
 class PlayerHouse;
 class SavedRecord;
+enum class TriggerEvent : int8_t;
 
 class GameEntity {
 public:
@@ -117,6 +118,9 @@ public:
 
     virtual Radio ReceiveRadio(CombatObject& from, Radio message, TargetRef& parameter);
 
+    // Tells its trigger, if it still has one: springing can free any trigger.
+    void SpringTrigger(TriggerEvent event);
+
     void Fields(SavedRecord& record) override;
 
     bool Marked = false;  // its footprint is entered on its cells
@@ -127,6 +131,9 @@ public:
     MapEntity* NextInCell = nullptr;  // off the map, the next passenger
     ::Trigger* Trigger = nullptr;
     uint16_t Strength = UINT8_MAX;
+
+private:
+    void SetSelected(bool selected);
 };
 
 // The object as the class that it is; null for no object and for one of another class.

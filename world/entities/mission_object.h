@@ -55,4 +55,7 @@ protected:
     virtual int SellingStep() { return LongRest; }
     virtual int RepairStep() { return LongRest; }
     virtual int MissileStep() { return LongRest; }
+
+private:
+    int RunMissionStep();
 };

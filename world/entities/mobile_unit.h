@@ -68,7 +68,10 @@ public:
     // Fighting.
     TargetRef ScanForTarget(Flags<Scan> flags) override;
     virtual void CloseOnTarget();
+
+    // How fit it is to come to a rescue; minus its threat when it is fighting that attacker already.
     int ResponseValue(TargetRef attacker) const;
+
     DamageResult ApplyDamage(int& damage, int distance, WarheadId warhead, CombatObject* source) override;
     void AnnounceDeath(const CombatObject* killer) const override;
 
@@ -113,4 +116,14 @@ protected:
     int HuntStep() override;
     int TimedHuntStep() override;
     int EnterStep() override;
+
+private:
+    CellNumber PathDestination() const;
+    EntryResult WorstAcceptedEntry() const;
+    bool IsBesideDetector() const;
+    bool WillReachTarget() const;
+    CellNumber FindFiringSpot() const;
+    Radio FollowDirections(TargetRef cell);
+    bool WouldTurnOn(const CombatObject& enemy) const;
+    void Retaliate(const CombatObject& enemy);
 };
