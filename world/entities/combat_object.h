@@ -177,5 +177,8 @@ private:
 // How much nearer than its centre a building counts as being; 0 for no building.
 int SizeAllowance(const Structure* target);
 
-// Fetches the selection corners and the pips, once.
+extern Bytes SelectionShapes;
+extern Bytes PipShapes;
+
+// Fetches both, once.
 void LoadSelectionShapes();
