@@ -34,6 +34,7 @@ public:
 
     // Lets everything that is attached to the object end with its present pass.
     static void DetachAllFrom(const MapEntity* object);
+    static bool IsAnyAttachedTo(const MapEntity& object);
 
     StageCounter Counter;
     MapEntity* Attached = nullptr;  // while set, Coord is the offset from that object
@@ -49,7 +50,9 @@ private:
     friend EffectAnim* StartEffect(EffectId kind, Coordinate where, int delay, int loops);
 
     void Start();
+    void Play();
     int StageRate() const;
+    CompassDirection SprayDirection() const;
     void RedrawCoveredCells() const;
     void BurnAttached();
     void EndPassWhenDue();

@@ -58,7 +58,7 @@ private:
     void Steer();
     bool StrikeWall(Coordinate next);
     bool StrikeAircraft();
-    bool IsCloseTo(const AirUnit& aircraft) const;
+    bool IsCloseToTarget() const;
     void Burst();
 
     int Frame() const;
