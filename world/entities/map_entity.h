@@ -123,7 +123,8 @@ public:
 
     void Fields(SavedRecord& record) override;
 
-    bool Marked = false;  // its footprint is entered on its cells
+    bool Marked = false;     // its footprint is entered on its cells
+    bool Collected = false;  // a blast has listed it and is yet to hit it
     bool RedrawPending = false;
     bool OffMap = true;
     bool Selected = false;
