@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/text_id.h"
+#include "media/sound_ids.h"
 #include "world/entities/outcomes.h"
 #include "world/geometry.h"
 #include "world/kinds/ids.h"
@@ -33,6 +35,7 @@ struct ViewCells {
 
 ViewCells CellsOfView();
 bool IsCellInView(CellNumber cell);
+Coordinate DesiredViewPosition();
 void MoveViewTo(Coordinate topLeft);
 void CentreViewOnOwnForces();
 
@@ -91,3 +94,48 @@ void PostPlayerMessage(std::string_view text, int playerColour, int timeoutTicks
 
 // Services music, speech and the link to the other players; called from every wait.
 void PollNetwork();
+
+// The screens and boxes around a mission.
+
+enum class MissionEnd { Won, Lost };
+
+void ApplyUserSettings();
+void ClearHelpPopup();
+void PushNormalCursor();
+void BlankScreen();
+void SetGamePalette();
+void FadeToGamePalette(int ticks);
+
+// Prints the outcome straight onto the screen, over the tactical view.
+void PrintMissionEnd(MissionEnd end);
+
+// Both give the index of the chosen button. A box without buttons does not wait for an answer.
+int ShowGameBox(Text text, Text firstButton, Text secondButton = Text::None);
+int ShowObjectiveBox(std::string_view briefing, Text firstButton, Text secondButton);
+
+// Leaves the screen black. Plays nothing in a multiplayer game, or when there is no such movie.
+void PlayMissionMovie(std::string_view name, ThemeId theme = ThemeId::None);
+void SetMovieSkipFadeOut(bool skip);
+
+void ShowMissionScore();
+void ShowMultiplayerScore();
+
+// Sets the direction and the variant of the next scenario.
+void ChooseWorldRegion();
+
+void PlayFirstSideEnding();
+void PlaySecondSideEnding();
+
+// Once a saved game is whole: stops the edge scrolling, and takes up a placement that was under way.
+void ResumeDisplayAfterLoad();
+
+// Defined by netplay.
+
+// These take the place of the single-player event processing.
+void RunSerialLockStepFrame();
+void RunNetworkLockStepFrame();
+
+void ClearNetworkGameName();
+
+// Must draw only from RandomBetween.
+void ShowComputerTaunt();

@@ -51,3 +51,11 @@ bool QueueExitEvent();
 
 // Once a frame, after the logic pass.
 void ProcessEventQueues();
+
+// Runs each event in the frame in which it was made.
+void ProcessSinglePlayerEvents();
+
+// Takes the events that have run off the head of the scheduled ring.
+void DropExecutedEvents();
+
+void ClearEventQueues();

@@ -12,6 +12,7 @@
 class CombatObject;
 
 inline constexpr int MaxPlayerCount = 6;
+inline constexpr int UsualMultiplayerHouseCount = 4;
 inline constexpr int PlayerColourCount = 6;
 inline constexpr int PlayerNameSize = 12;  // with its terminator
 

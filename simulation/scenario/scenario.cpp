@@ -4,6 +4,7 @@ Campaign ScenarioPlayer = Campaign::GoodGuy;
 Direction ScenarioDirection = Direction::East;
 Variant ScenarioVariant = Variant::A;
 std::string ScenarioName;
+uint32_t Seed = 0;
 HouseId PlayerSide = HouseId::GoodGuy;
 
 uint32_t ScenarioChecksum = 0;

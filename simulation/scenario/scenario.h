@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_disc.h"
 #include "media/sound_ids.h"
 #include "world/game_state.h"
 #include "world/kinds/ids.h"
@@ -23,8 +24,15 @@ extern Direction ScenarioDirection;
 extern Variant ScenarioVariant;
 extern std::string ScenarioName;
 
+// From the clock, the host or a recording.
+extern uint32_t Seed;
+
 // The side that the player has picked.
 extern HouseId PlayerSide;
+
+// With their terminators.
+inline constexpr size_t MovieNameSize = 14;
+inline constexpr size_t BriefingTextSize = 512;
 
 extern uint32_t ScenarioChecksum;
 extern int32_t ScenarioBuildLevel;
@@ -48,5 +56,15 @@ extern bool MissionWonPending;
 extern bool MissionLostPending;
 extern bool MissionRestartPending;
 
+// Whether a name from a file is safe to make a movie's file name of: it can lead into no other folder.
+bool IsPlainMovieName(std::string_view name);
+
 // Without its extension.
 std::string ScenarioFileName(int number, Campaign campaign, Direction direction, Variant variant);
+
+// Leaves RequiredDisc alone once it says that no disc is to be asked for.
+void RequireDisc(GameDisc disc);
+
+// Reads the scenario into the world. With `full`, the world is emptied first and the ground is read
+// too. False for a scenario that is missing or can't be played.
+bool LoadScenarioFile(std::string_view name, bool full);
