@@ -26,6 +26,7 @@ extern bool PlaybackActive;
 
 // The recording player's settings, in their stored forms.
 struct RecordedSettings {
+    static constexpr uint32_t AutoScrollFlag = 0x01;
     static constexpr uint32_t DeathAnnounceFlag = 0x08;
 
     void Fields(Record& record);
@@ -38,7 +39,7 @@ struct RecordedSettings {
     uint8_t Contrast = 0x80;
     uint8_t Colour = 0x80;
     uint8_t Tint = 0x80;
-    uint32_t Flags = DeathAnnounceFlag;
+    uint32_t Flags = AutoScrollFlag | DeathAnnounceFlag;
 };
 
 struct RecordingHeader {

@@ -107,7 +107,7 @@ void AddObjects(ArchiveBuilder& builder) {
     for (const auto& kind : OverlayKinds) builder.AddShapes(kind.Name + ".SHP", WallFrames);
     for (const auto& kind : StructureKinds) {
         builder.AddShapes(kind.Name + ".SHP", StructureFrames);
-        if (kind.Index < StructureId::V01) builder.AddShapes(kind.Name + "MAKE.SHP", PlainBuildUpFrames);
+        if (kind.Type < StructureId::V01) builder.AddShapes(kind.Name + "MAKE.SHP", PlainBuildUpFrames);
     }
     builder.AddShapes("WEAP2.SHP", FactoryRoofFrames);
 }
