@@ -123,6 +123,13 @@ constexpr CompassDirection NearestDirection(Facing facing) {
 constexpr CompassDirection Turned(CompassDirection direction, int eighths) {
     return static_cast<CompassDirection>((static_cast<int>(direction) + eighths) & 7);
 }
+constexpr bool IsDiagonal(CompassDirection direction) {
+    return (static_cast<int>(direction) & 1) != 0;
+}
+// The shorter turn in whole eighths, rounded anticlockwise: -4 to 3.
+constexpr int EighthsToTurn(Facing from, Facing to) {
+    return FacingDifference(from, to) >> 5;
+}
 
 // By compass direction.
 inline constexpr int16_t NeighbourOffsets[] = {-64, -63, 1, 65, 64, 63, -1, -65};

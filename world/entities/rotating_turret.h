@@ -6,6 +6,8 @@
 
 class RotatingTurret : public TrackedDrive {
 public:
+    static constexpr int RearmFrames = 450;
+
     using TrackedDrive::TrackedDrive;
 
     void Think() override;
@@ -17,8 +19,15 @@ public:
 
     void Fields(SavedRecord& record) override;
 
-    GameFrameCountdown RearmTimer;
+    GameFrameCountdown RearmTimer;  // until the missile launcher has another rocket
     HeadingPair TurretFacing;
+
+protected:
+    Facing FacingToward(TargetRef target) const;
+
+private:
+    Facing WeaponFacing() const { return Kind().HasTurret ? TurretFacing.Current : BodyFacing.Current; }
+    void RotateTurret();
 };
 
 class TargetingLayer : public RotatingTurret {
@@ -26,4 +35,10 @@ public:
     using RotatingTurret::RotatingTurret;
 
     void Think() override;
+
+private:
+    void UseWeapons();
+    void AimForShot();
+    void FollowTarget();
+    Facing AimingFacing() const;
 };
