@@ -27,7 +27,8 @@ public:
     bool PutOnMap(Coordinate where, Facing facing = FacingNorth) override;
     bool LiftFromMap() override;
     void ExitGame() override;
-    EntryResult CheckCellEntry(CellNumber cell, CompassDirection step = CompassDirection::None) const override;
+    EntryResult CheckCellEntry(CellNumber cell,
+                               CompassDirection step = CompassDirection::None) const override;
     bool BeginMove(Coordinate& goal) override;
     bool EndMove() override;
     void EnteredCell(bool final) override;

@@ -44,7 +44,8 @@ EntryResult GroundVehicle::OccupantsEntry(MapCell& cell, EntryResult result) con
         if (occupier == this) continue;
         if (occupier == Contact && (Tethered || Contact->Is(StructureId::Fix))) return EntryResult::Free;
 
-        const EntryResult entry = Owner->IsAlliedWith(occupier) ? FriendEntry(*occupier) : EnemyEntry(*occupier);
+        const EntryResult entry =
+            Owner->IsAlliedWith(occupier) ? FriendEntry(*occupier) : EnemyEntry(*occupier);
         if (entry == EntryResult::Impossible) return entry;
         if (entry == EntryResult::Free) crushable = true;
         result = std::max(result, entry);
@@ -83,7 +84,8 @@ EntryResult GroundVehicle::EnemyEntry(MapEntity& enemy) const {
 
 // A cell in which nobody stands yet, but to which infantry is on its way.
 EntryResult GroundVehicle::ClaimedCellEntry(const MapCell& cell) const {
-    if (cell.InfantryHouse != HouseId::None && Owner->IsAllyOfId(cell.InfantryHouse)) return EntryResult::WillClear;
+    if (cell.InfantryHouse != HouseId::None && Owner->IsAllyOfId(cell.InfantryHouse))
+        return EntryResult::WillClear;
     if (Kind().Crusher) return EntryResult::Free;
     return HasWeapon() ? EntryResult::Destroyable : EntryResult::Impossible;
 }

@@ -92,7 +92,8 @@ void GroundVehicle::ReleaseSurvivor(bool select) {
         survivor->Destroy();
         return;
     }
-    survivor->Strength = static_cast<uint16_t>(RandomInSpan(LeastStrength, survivor->Kind().FullStrength / 2));
+    survivor->Strength =
+        static_cast<uint16_t>(RandomInSpan(LeastStrength, survivor->Kind().FullStrength / 2));
     survivor->SpreadOut({}, true);
     survivor->QueueMission(Owner->Human ? MissionId::Guard : MissionId::Hunt);
     if (select) survivor->AddToSelection();

@@ -98,14 +98,15 @@ int GroundVehicle::BodyFrame() const {
 int GroundVehicle::CreatureFrame() const {
     constexpr int FirstWalkFrame = 16;
     constexpr int FirstAttackFrame = 80;
-    const int direction = ToInt(Turned(CompassDirection::North, -ToInt(NearestDirection(BodyFacing.Current))));
+    const int direction =
+        ToInt(Turned(CompassDirection::North, -ToInt(NearestDirection(BodyFacing.Current))));
 
     if (AttackAnimating) return FirstAttackFrame + direction * CreatureAttackStages() + AnimCounter.Stage;
     if (Driving) return FirstWalkFrame + direction * CreatureWalkStages + AnimCounter.Stage;
     return direction;
 }
 
-// The hull heads west or east, in three states of repair; the 32 facings in each are its turret's.
+// It heads west or east, in three states of repair.
 int GroundVehicle::GunboatFrame() const {
     constexpr int StatesOfRepair = 3;
     int group = HeadsEastward(BodyFacing.Current) ? StatesOfRepair : 0;
@@ -168,7 +169,8 @@ void GroundVehicle::DrawPassengers() const {
     const Coordinate deck = Coord.Moved(-CellUnits / 2, -CellUnits / 2);
     int place = 0;
     for (MapEntity* passenger = Cargo.First(); passenger; passenger = passenger->NextInCell) {
-        if (const auto pixel = CoordToViewPixel(deck + DeckPlace(place++))) passenger->DrawBody(pixel->X, pixel->Y);
+        if (const auto pixel = CoordToViewPixel(deck + DeckPlace(place++)))
+            passenger->DrawBody(pixel->X, pixel->Y);
     }
 }
 

@@ -78,7 +78,8 @@ bool GroundVehicle::FindResourceCell() {
     };
     for (int ring = 1; ring <= FurthestRing; ++ring) {
         for (int along = -ring; along <= ring; ++along) {
-            if (headFor(along, -ring) || headFor(along, ring) || headFor(-ring, along) || headFor(ring, along)) {
+            if (headFor(along, -ring) || headFor(along, ring) || headFor(-ring, along) ||
+                headFor(ring, along)) {
                 return false;
             }
         }

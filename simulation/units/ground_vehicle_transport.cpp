@@ -59,7 +59,8 @@ void GroundVehicle::CloseDoor() {
 bool GroundVehicle::IsGoodExit(CellNumber number, const MapEntity* passenger) const {
     MapCell* cell = WorldMap.Find(number);
     if (!cell) return false;
-    if (passenger) return passenger->CheckCellEntry(number) == EntryResult::Free || passenger->Coord.Cell() == number;
+    if (passenger)
+        return passenger->CheckCellEntry(number) == EntryResult::Free || passenger->Coord.Cell() == number;
 
     if (LandTable[cell->Land()].Speed[Locomotion::Foot] == 0 || cell->Occupancy.Has(Occupant::AnySpot) ||
         cell->Occupancy.HasAny({Occupant::Structure, Occupant::Vehicle, Occupant::Terrain})) {
@@ -71,14 +72,16 @@ bool GroundVehicle::IsGoodExit(CellNumber number, const MapEntity* passenger) co
 
 ExitChoice GroundVehicle::PickExitCell(const MapEntity* passenger) const {
     constexpr int Usable = 128;
-    const auto preferred = static_cast<int8_t>(passenger ? CoordFacing(MidpointCoord(), passenger->AimPointCoord())
-                                                         : BodyFacing.Current + FacingSouth);
+    const auto preferred =
+        static_cast<int8_t>(passenger ? CoordFacing(MidpointCoord(), passenger->AimPointCoord())
+                                      : BodyFacing.Current + FacingSouth);
     ExitChoice best{.Cell = 0, .Turn = FacingSouth};
     int bestScore = 0;
     for (const CompassDirection direction : AllOf<CompassDirection>) {
         const CellNumber cell = NeighbourCell(Coord.Cell(), direction);
         const int detour = std::abs(preferred - static_cast<int8_t>(FacingOf(direction)));
-        const int score = (IsGoodExit(cell, passenger) ? Usable : -Usable) - detour + ExitSides[direction].Preference;
+        const int score =
+            (IsGoodExit(cell, passenger) ? Usable : -Usable) - detour + ExitSides[direction].Preference;
         if (score <= bestScore) continue;
         bestScore = score;
         best = {.Cell = cell, .Turn = ExitSides[direction].Turn};

@@ -174,7 +174,8 @@ constexpr std::array<TrackChoice, TrackChoiceCount> BuildTrackChoices() {
     bends(Way::NorthWest, Right, {SwapAxes, MirrorY});
 
     choices[ToInt(SpecialTrack::BackIntoRefinery)] = {IntoRefinery, IntoRefinery, FacingSouthWest, {}};
-    choices[ToInt(SpecialTrack::OutOfRefinery)] = {OutOfRefinery, OutOfRefinery, OutOfRefinerySteps[0].Heading, {}};
+    choices[ToInt(SpecialTrack::OutOfRefinery)] = {
+        OutOfRefinery, OutOfRefinery, OutOfRefinerySteps[0].Heading, {}};
     choices[ToInt(SpecialTrack::OutOfWeaponsFactory)] = {OutOfFactory, OutOfFactory, FacingSouthWest, {}};
     return choices;
 }

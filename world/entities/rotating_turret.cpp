@@ -101,12 +101,14 @@ FireResult RotatingTurret::ReadyToFire(TargetRef target, WeaponSlot weapon) {
     if (result != FireResult::Ready) return result;
 
     const ProjectileKind& shot = ProjectileKinds[WeaponOf(Kind(), weapon).Projectile];
-    if ((!Kind().HasTurret || Kind().AimedLauncher) && IsValidTarget(NavTarget)) return FireResult::Travelling;
+    if ((!Kind().HasTurret || Kind().AimedLauncher) && IsValidTarget(NavTarget))
+        return FireResult::Travelling;
     if (!AttackAnimating && TurretTurning && !shot.Homing) return FireResult::TurretTurning;
 
     const Facing wanted = FacingToward(target);
     int error = AngleBetween(WeaponFacing(), wanted);
-    if (shot.Index == ProjectileId::Flame && NearestDirection(wanted) == NearestDirection(BodyFacing.Current)) {
+    if (shot.Index == ProjectileId::Flame &&
+        NearestDirection(wanted) == NearestDirection(BodyFacing.Current)) {
         error = 0;
     }
     if (shot.Homing) error /= HomingLeeway;
@@ -126,7 +128,8 @@ Coordinate RotatingTurret::MuzzleCoord(WeaponSlot weapon) const {
     const auto side = static_cast<Facing>(facing + (FullReload ? FacingEast : FacingWest));
 
     Coordinate muzzle = MidpointCoord();
-    if (Is(VehicleId::Boat)) muzzle = CoordMove(PixelsToUnits(Kind().MuzzleOffset), BodyFacing.Current, muzzle);
+    if (Is(VehicleId::Boat))
+        muzzle = CoordMove(PixelsToUnits(Kind().MuzzleOffset), BodyFacing.Current, muzzle);
     muzzle = CoordMove(barrel.Height, FacingNorth, muzzle);
     muzzle = CoordMove(barrel.Beside, side, muzzle);
     return CoordMove(barrel.Length, facing, muzzle);

@@ -20,7 +20,8 @@ constexpr int StepCost = 10;
 bool InfantryDodgesCrushers() {
     constexpr int LastGentleScenario = 8;
     if (SpecialOptions.Has(Special::Easy)) return false;
-    return SpecialOptions.HasAny({Special::Hard, Special::UnitsScatter}) || ScenarioNumber > LastGentleScenario;
+    return SpecialOptions.HasAny({Special::Hard, Special::UnitsScatter}) ||
+           ScenarioNumber > LastGentleScenario;
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ void TrackedDrive::DriveAlongTrack() {
     const int topSpeed = CarriesFlag() ? Kind().TopSpeed / 2 : Kind().TopSpeed;
     int budget = MoveCredit + ApplyFraction(topSpeed, SpeedFraction);
     if (budget > StepCost) {
-        bool turnPending = !Path.IsEmpty() && Path[0] != NearestDirection(TrackChoices[TrackRecord].EndFacing);
+        bool turnPending =
+            !Path.IsEmpty() && Path[0] != NearestDirection(TrackChoices[TrackRecord].EndFacing);
         FlagFootprint(Footprint::Lift);
         while (budget > StepCost) budget = TakeTrackStep(turnPending) ? budget - StepCost : 0;
         FlagFootprint(Footprint::PutDown);
@@ -248,7 +250,8 @@ void TrackedDrive::RunOverCell(CellNumber number, RunOver phase) {
     MapCell* cell = WorldMap.Find(number);
     if (!Kind().Crusher || !cell) return;
     if (phase == RunOver::Warn) {
-        if (cell->Occupancy.HasAny(Occupant::AnySpot) && InfantryDodgesCrushers()) cell->ScatterOccupants(true);
+        if (cell->Occupancy.HasAny(Occupant::AnySpot) && InfantryDodgesCrushers())
+            cell->ScatterOccupants(true);
         return;
     }
 

@@ -82,7 +82,8 @@ void TrackedDrive::SetDestination(TargetRef destination) {
 bool TrackedDrive::DockAtRepairBay(Structure& bay) {
     if (SendRadioTo(Radio::ComeIn, &bay) != Radio::Roger) return false;
 
-    const MapCell* ramp = WorldMap.Find(NeighbourCell(bay.MidpointCoord().Cell(), CompassDirection::SouthWest));
+    const MapCell* ramp =
+        WorldMap.Find(NeighbourCell(bay.MidpointCoord().Cell(), CompassDirection::SouthWest));
     if (!ramp || LandTable[ramp->Land()].Speed[Kind().Locomotion] == 0) return false;
 
     if (SendRadioTo(Radio::TryingToLoad) != Radio::Roger) {
@@ -151,7 +152,8 @@ bool TrackedDrive::PlanPath() {
         return !Path.IsEmpty() && !IsOnTrack();
     }
 
-    if (RangeToTarget(NavTarget) < NearEnough && (Mission == MissionId::Move || Mission == MissionId::AreaGuard)) {
+    if (RangeToTarget(NavTarget) < NearEnough &&
+        (Mission == MissionId::Move || Mission == MissionId::AreaGuard)) {
         SetDestination(TargetRef::None);
     } else {
         AskAllyToMakeWay(NearestDirection(BodyFacing.Current));
@@ -193,7 +195,8 @@ void TrackedDrive::HaltBefore(CellNumber cell, EntryResult entry) {
 
 void TrackedDrive::AttackBlocker(CellNumber cell) {
     if (const MapEntity* blocker = WorldMap[cell].FindAnyObject()) {
-        if (!Owner->IsAlliedWith(blocker)) PushMission(MissionId::Attack, blocker->ToTargetRef(), TargetRef::None);
+        if (!Owner->IsAlliedWith(blocker))
+            PushMission(MissionId::Attack, blocker->ToTargetRef(), TargetRef::None);
     } else if (WorldMap[cell].HasWall()) {
         PushMission(MissionId::Attack, CellRef(cell), TargetRef::None);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/kinds/entity_kind.h"
+#include "world/kinds/weapons.h"
 
 // The speed of a shot that strikes at once.
 inline constexpr uint8_t InstantSpeed = 255;
@@ -44,4 +45,9 @@ extern const EnumArray<ProjectileId, ProjectileKind> ProjectileKinds;
 // Null for a number that names no kind.
 inline const ProjectileKind* ProjectileKindByIndex(ProjectileId index) {
     return RowAt(ProjectileKinds, index);
+}
+
+// The weapon must be one of the table's.
+inline const Warhead& WarheadOf(WeaponId weapon) {
+    return WarheadTable[ProjectileKinds[WeaponTable[weapon].Projectile].Warhead];
 }
