@@ -4,9 +4,9 @@
 
 #include "core/text.h"
 
-CommaList::CommaList(std::string_view text) {
+CommaList::CommaList(std::string_view text, std::string_view separators) {
     while (!text.empty()) {
-        const size_t length = std::min(text.find_first_of(",\r\n"), text.size());
+        const size_t length = std::min(text.find_first_of(separators), text.size());
         if (length > 0) items_.emplace_back(text.substr(0, length));
         text.remove_prefix(std::min(length + 1, text.size()));
     }

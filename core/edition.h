@@ -8,7 +8,8 @@
 // Texts are in code page 437.
 struct Edition {
     std::string_view LanguageFile;
-    int TextIdShift;  // added to the ids from FirstShiftedText on
+    int TextIdShift;         // added to the ids from FirstShiftedText on
+    int OldVersionEndDelay;  // frames until a house wins, loses or blows up, when started with "-O"
     std::string_view BriefingFile;
     std::string_view SpeechArchive;
     std::string_view SoundArchive;

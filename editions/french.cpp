@@ -4,6 +4,7 @@
 constinit const Edition FrenchEdition = {
     .LanguageFile = "KORVANE.FRE",
     .TextIdShift = 0,
+    .OldVersionEndDelay = 45,
     .BriefingFile = "MISSFRE.INI",
     .SpeechArchive = "SPEEC3.MIX",
     .SoundArchive = "SOUND3.MIX",

@@ -4,6 +4,7 @@
 constinit const Edition GermanEdition = {
     .LanguageFile = "KORVANE.GER",
     .TextIdShift = -1,
+    .OldVersionEndDelay = 15,
     .BriefingFile = "MISSGER.INI",
     .SpeechArchive = "SPEEC2.MIX",
     .SoundArchive = "SOUND2.MIX",

@@ -137,5 +137,8 @@ void RunNetworkLockStepFrame();
 
 void ClearNetworkGameName();
 
+// Closes the private connections to the other players of a network game.
+void CloseNetworkConnections();
+
 // Must draw only from RandomBetween.
 void ShowComputerTaunt();

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/bit_array.h"
 #include "core/vector.h"
@@ -59,6 +60,9 @@ public:
 
     Iterator begin() const { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
+
+    // The objects as they are now, for a pass that frees some of them and must pass over none.
+    std::vector<Object*> Snapshot() const { return {active_.begin(), active_.end()}; }
 
     void SetCapacity(int capacity) {
         SetStorage(capacity);

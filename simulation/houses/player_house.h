@@ -37,6 +37,8 @@ class PlayerHouse {
 public:
     static constexpr int NoJob = -1;
 
+    static constexpr int CertainDeath = 32767;  // damage
+
     // In frames.
     static constexpr int DecayInterval = 900;
     static constexpr int TeamInterval = 90;
@@ -44,9 +46,6 @@ public:
 
     PlayerHouse() = default;  // blank, for a saved game to fill
     explicit PlayerHouse(HouseId id);
-
-    // Null when the house is in play already.
-    static PlayerHouse* Allocate(HouseId id);
 
     // Empties the pool and the houses' lists of triggers.
     static void ClearAll();
@@ -64,7 +63,7 @@ public:
     Bytes ColourRemap(bool unitColours, bool lit) const;
 
     // Money and storage.
-    int AvailableMoney() const { return Credits + StoredXeronite; }
+    int AvailableMoney() const;
     void Pay(int amount);
     void AddCredits(int amount);
     void AddHarvest(int amount);
@@ -106,6 +105,7 @@ public:
     // Special weapons.
     SpecialWeaponCharge& ChargeOf(SpecialWeapon weapon);
     bool FireSpecialWeapon(CellNumber cell, SpecialWeapon weapon);
+    void OfferSpecialWeapon(SpecialWeapon weapon) const;  // on the side bar, if it is the local house
     void ComputerFireSpecial(SpecialWeapon weapon);
     void CollectMissilePart();
     bool HasMissileParts() const;
@@ -122,7 +122,7 @@ public:
     void Explode();
     void MultiplayerDefeat();
 
-    // Reading also rebuilds RemapTable and the radar colours, and refuses a record in another's slot.
+    // Reading also rebuilds RemapTable, and refuses a record in another's slot.
     void Fields(SavedRecord& record);
 
     const HouseKind* Kind = nullptr;
@@ -209,6 +209,8 @@ public:
 
 private:
     void UpdateSiloDisplay(int storedBefore, int capacityBefore) const;
+    void KeepSpecialWeapons();
+    void RemoveFlagHome();
 };
 
 extern IndexedObjectPool<PlayerHouse> PlayerHousePool;

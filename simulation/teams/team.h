@@ -86,6 +86,7 @@ private:
     bool TakePart(MobileUnit& unit);
     void AttackStep();
     void MoveStep();
+    bool MoveMember(MobileUnit& unit);
     bool RegroupStep();
     bool GatherStep();
     void UnloadStep();

@@ -98,6 +98,7 @@ void PlaySecondSideEnding() { Log(__func__); }
 void ResumeDisplayAfterLoad() { Log(__func__); }
 
 void ClearNetworkGameName() { Log(__func__); }
+void CloseNetworkConnections() { Log(__func__); }
 void ShowComputerTaunt() { Log(__func__); }
 // clang-format on
 
