@@ -42,8 +42,16 @@ enum class CommandEventType : uint8_t {
     Count
 };
 
+// What FrameSync and FrameInfo carry. ResponseTime uses the delay alone.
+struct FrameReport {
+    uint32_t Checksum = 0;
+    uint16_t EventsSent = 0;
+    uint8_t Delay = 0;
+};
+
 struct CommandEvent {
     static constexpr size_t Size = 13;
+    static constexpr uint32_t FrameMask = (1 << 27) - 1;
 
     // The makers stamp an event with the local house and the present frame.
     static CommandEvent Make(CommandEventType type);
@@ -55,7 +63,14 @@ struct CommandEvent {
     static CommandEvent MakeAnimation(EffectId kind, HouseId viewer, Coordinate where);
     static CommandEvent MakeSpecialPlace(SpecialWeapon weapon, CellNumber cell);
     static CommandEvent MakeSpecial(Flags<Special> options);
+    static CommandEvent MakeFrameReport(CommandEventType type, FrameReport report);
 
+    FrameReport Report() const;
+
+    // It has not run, and its frame has come.
+    bool IsDue() const;
+
+    // Reading takes any bytes. What they say is tested when the event runs.
     void Fields(Record& record);
 
     CommandEventType Type = CommandEventType::Empty;

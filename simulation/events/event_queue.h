@@ -44,6 +44,9 @@ private:
 extern EventQueue<64> OutgoingEventQueue;
 extern EventQueue<512> ScheduledEventQueue;
 
+// In a linked game, the frames between sending an event and running it.
+extern int FrameDelay;
+
 // False when the outgoing ring is full.
 bool QueueMegaMission(TargetRef object, MissionId mission, TargetRef target, TargetRef destination);
 bool QueueOptionsEvent();

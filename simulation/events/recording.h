@@ -18,6 +18,7 @@ class Record;
 
 inline constexpr std::string_view RecordFileName = "RECORD.BIN";
 
+// Whoever starts a recording or a playback opens it, under RecordFileName.
 extern ArchiveFile RecordFile;
 
 // At most one is set.

@@ -5,7 +5,9 @@
 
 #include "core/text_id.h"
 
-// Empties every pool and list.
+inline constexpr int MissionFadeTicks = 7;
+
+// Empties every pool and list. There is no LocalHouse afterwards.
 void ResetWorld();
 
 // Loads the scenario. When it can't, it tells the player so and leaves the world empty.

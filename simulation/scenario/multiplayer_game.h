@@ -50,5 +50,21 @@ extern bool MultiplayerComputerPlayers;
 // The computer houses hold their units back until their AttackDelayTimer has run out.
 extern bool ComputerHoldOff;
 
+// The steps of loading a multiplayer scenario. The first is false for players who can't be seated.
+bool AssignMultiplayerHouses();
+void RemoveComputerHouses();
+void DrawComputerHoldOff();
+void CreateStartingForces();
+
+// Whether the id names a colour and one of the two sides.
+constexpr bool IsSoundPlayerId(PlayerId id) {
+    return ColourOf(id) < PlayerColourCount && SideOf(id) <= HouseId::BadGuy;
+}
+
+// The house of the multiplayer seat 0 .. MultiplayerHouseCount - 1.
+constexpr HouseId HouseOfSeat(int seat) {
+    return static_cast<HouseId>(static_cast<int>(HouseId::Multi1) + seat);
+}
+
 // Puts an object on the cell or on the nearest one that takes it.
 bool PlaceNearCell(CombatObject& object, CellNumber cell);

@@ -18,6 +18,10 @@ enum class Variant : int8_t { Random = -1, A, B, C, D, Lost };
 
 // From this number on, a scenario belongs to no campaign and lies on the add-on disc.
 inline constexpr int FirstAddOnScenario = 20;
+inline constexpr int LastScenarioNumber = 999;
+
+// The creature mode plays at this level, and no game above it.
+inline constexpr int HighestBuildLevel = 98;
 
 extern Campaign ScenarioPlayer;
 extern Direction ScenarioDirection;
@@ -55,6 +59,13 @@ extern int32_t EventGraceFrames;
 extern bool MissionWonPending;
 extern bool MissionLostPending;
 extern bool MissionRestartPending;
+
+inline void ClearPendingMissionEnds() {
+    MissionWonPending = MissionLostPending = MissionRestartPending = false;
+}
+
+// The name that stands where a scenario has no movie.
+inline constexpr std::string_view NoMovie = "x";
 
 // Whether a name from a file is safe to make a movie's file name of: it can lead into no other folder.
 bool IsPlainMovieName(std::string_view name);

@@ -1,0 +1,29 @@
+// Saved games: a snapshot of the whole world in one of the numbered files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "world/kinds/ids.h"
+
+inline constexpr size_t LongestSavedGameDescription = 40;
+
+struct SavedGameTitle {
+    std::string Description;
+    int32_t ScenarioNumber = 0;
+    HouseId House = HouseId::GoodGuy;
+};
+
+std::string SavedGameFileName(int slot);
+
+// Never alters the game. When it fails, what the slot held before is whole.
+bool WriteSavedGame(int slot, std::string_view description);
+
+// A file that is missing, cut short or of another version is refused with the running game untouched.
+// Damage that shows only later leaves the world empty, with no LocalHouse, and ends the game.
+bool ReadSavedGame(int slot);
+
+// Nothing for a file that is missing or of another version.
+std::optional<SavedGameTitle> ReadSavedGameTitle(int slot);

@@ -1,0 +1,266 @@
+#include "simulation/saves/saved_world.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "simulation/houses/base_plan.h"
+#include "simulation/scenario/mission_score.h"
+#include "simulation/scenario/scenario.h"
+#include "world/kinds/kind_shapes.h"
+#include "world/pools.h"
+#include "world/saved_record.h"
+#include "world/selection.h"
+
+namespace {
+
+constexpr uint32_t DisplayRecordSize = 1432;
+constexpr uint32_t CellRecordSize = 33;
+constexpr uint32_t ScoreRecordSize = 48;
+constexpr size_t StoredRefSize = 4;
+
+// Leaves the frame counter room to go on.
+constexpr int32_t LatestFrame = 1 << 30;
+
+// In their stored order, each with the size of its records.
+template <class Visit> void ForEachSavedPool(Visit visit) {
+    visit(PlayerHousePool, 1751);
+    visit(TeamKindPool, 159);
+    visit(TeamPool, 69);
+    visit(TriggerPool, 29);
+    visit(AirUnitPool, 178);
+    visit(EffectAnimPool, 46);
+    visit(StructurePool, 134);
+    visit(ProjectilePool, 60);
+    visit(InfantryPool, 167);
+    visit(OverlayPiecePool, 30);
+    visit(SmudgeMarkPool, 30);
+    visit(TileSetPiecePool, 30);
+    visit(TerrainFeaturePool, 38);
+    visit(GroundVehiclePool, 172);
+    visit(ProductionJobPool, 28);
+}
+
+bool IsLive(const MapEntity* object) {
+    return object && object->Active;
+}
+
+bool CellNeedsSaving(MapCell& cell) {
+    return cell.Smudge != SmudgeId::None || cell.Template != TileSetId::None || cell.Overlay != OverlayId::None ||
+           cell.Revealed || cell.Seen || cell.HasTrigger || !cell.Occupancy.IsEmpty() || cell.FirstOccupier() ||
+           std::any_of(cell.Overlappers.begin(), cell.Overlappers.end(), IsLive);
+}
+
+// The field list of the whole world.
+class SavedWorld : private SavedRecord {
+public:
+    explicit SavedWorld(ByteReader& reader) : SavedRecord(reader), input_(&reader) {}
+    explicit SavedWorld(ByteWriter& writer) : SavedRecord(writer), output_(&writer) {}
+
+    bool Transfer() {
+        Map();
+        ForEachSavedPool([this](auto& pool, uint32_t recordSize) { Pool(pool, recordSize); });
+        List(LogicList);
+        for (SortedLayer& layer : RenderLayers) List(layer);
+        Framed(MissionScore, ScoreRecordSize);
+        ComputerBasePlan.Fields(*this);
+        if (Ok()) Globals();
+        return Ok() && sizesMatch_ && ReferencesAreLive();
+    }
+
+private:
+    size_t Position() const { return input_ ? input_->Position() : output_->Size(); }
+
+    // Gives the count that is stored; 0 once the reading has failed.
+    size_t Count(size_t count, size_t limit) {
+        U32(count);
+        Require(count <= limit);
+        return Ok() ? count : 0;
+    }
+
+    // A record behind its length.
+    template <class Object> void Framed(Object& object, uint32_t size) {
+        uint32_t length = size;
+        U32(length);
+        Require(length == size);
+        if (!Ok()) return;
+        const size_t start = Position();
+        object.Fields(*this);
+        sizesMatch_ = sizesMatch_ && Position() - start == size;
+    }
+
+    void Map() {
+        Theater theater = WorldMap.CurrentTheater();
+        Enum8(theater);
+        if (IsReading() && Ok()) {
+            WorldMap.LoadTheater(theater);
+            LoadTheaterKindShapes(theater);
+        }
+        Framed(WorldMap, DisplayRecordSize);
+        Require(WorldMap.CurrentTheater() == theater);
+        Cells();
+    }
+
+    void Cells() {
+        std::vector<CellNumber> numbers;
+        for (CellNumber number = 0; !IsReading() && number < MapCellCount; ++number) {
+            if (CellNeedsSaving(WorldMap[number])) numbers.push_back(number);
+        }
+        numbers.resize(Count(numbers.size(), MapCellCount));
+        for (CellNumber& number : numbers) {
+            Cell16(number);
+            if (!Ok()) return;
+            Framed(WorldMap[number], CellRecordSize);
+            if (WorldMap[number].HasTrigger) Ref32(CellTriggerTable[number]);
+        }
+    }
+
+    template <class Object> void Pool(IndexedObjectPool<Object>& pool, uint32_t recordSize) {
+        const int count = static_cast<int>(Count(pool.Count(), pool.Capacity()));
+        for (int i = 0; i < count && Ok(); ++i) {
+            int32_t slot = IsReading() ? 0 : pool.IndexOf(&pool.ActiveAt(i));
+            I32(slot);
+            Object* object = IsReading() ? pool.AllocateAt(slot) : pool.At(slot);
+            Require(object != nullptr);
+            if (!object) return;
+            Framed(*object, recordSize);
+            Require(object->Active);
+        }
+    }
+
+    void List(GrowableVector<MapEntity*>& list) {
+        std::vector<MapEntity*> objects;
+        std::copy_if(list.begin(), list.end(), std::back_inserter(objects), IsLive);
+        objects.resize(Count(objects.size(), input_ ? input_->Remaining() / StoredRefSize : 0));
+        for (MapEntity*& object : objects) {
+            Ref32(object);
+            Require(object != nullptr);
+            if (IsReading() && Ok()) list.Add(object);
+        }
+    }
+
+    void MovieName(std::string& name) {
+        Text(name, MovieNameSize);
+        Require(IsPlainMovieName(name));
+        if (!Ok()) name = NoMovie;
+    }
+
+    // A number that is kept as it was when the stored one is out of range.
+    void Bounded32(int32_t& field, int32_t highest) {
+        int32_t value = field;
+        I32(value);
+        Require(value >= 0 && value <= highest);
+        if (Ok()) field = value;
+    }
+
+    template <size_t Size> void CellTable(std::array<CellNumber, Size>& cells) {
+        for (CellNumber& cell : cells) Cell16OrNone(cell);
+        if (!Ok()) cells.fill(NoCell);
+    }
+
+    void Globals() {
+        uint32_t localHouse = IsReading() ? 0 : ToInt(LocalHouse->Id());
+        U32(localHouse);
+        LocalHouse = PlayerHouseById(static_cast<HouseId>(static_cast<int8_t>(localHouse)));
+        Require(LocalHouse != nullptr);
+
+        Bounded32(ScenarioNumber, LastScenarioNumber);
+        Bounded32(GameFrame, LatestFrame);
+        MovieName(WinMovie);
+        MovieName(LoseMovie);
+        List(SelectionList);
+        CellTable(WaypointTable);
+        I8(ScenarioDirection);
+        I8(ScenarioVariant);
+        I32(CarriedCredits);
+        I32(CarryOverFraction);
+        Bounded32(ScenarioBuildLevel, HighestBuildLevel);
+        MovieName(BriefMovie);
+        CellTable(ViewBookmarks);
+        Bounded32(EventGraceFrames, LatestFrame);
+        Text(BriefingText, BriefingTextSize);
+
+        // Earlier releases end here.
+        if (!input_ || !input_->AtEnd()) MovieName(ActionMovie);
+    }
+
+    ByteReader* input_ = nullptr;
+    ByteWriter* output_ = nullptr;
+    bool sizesMatch_ = true;
+};
+
+// Passes over a saved world by its counts and lengths alone.
+class Skimmer {
+public:
+    explicit Skimmer(Bytes saved) : reader_(saved) {}
+
+    bool ReachesTheEnd() {
+        reader_.Skip(sizeof(Theater));
+        Framed(DisplayRecordSize);
+        Repeated([this] { Cell(); });
+        ForEachSavedPool([this](auto&, uint32_t recordSize) {
+            Repeated([this, recordSize] {
+                reader_.Skip(sizeof(int32_t));
+                Framed(recordSize);
+            });
+        });
+        for (size_t list = 0; list <= CountOf<LayerId>; ++list) Entries(StoredRefSize);
+        Framed(ScoreRecordSize);
+        reader_.Skip(AheadOfPlanNodes);
+        Entries(PlanNodeSize);
+        reader_.Skip(AheadOfSelection);
+        Entries(StoredRefSize);
+        reader_.Skip(BehindSelection);
+        return reader_.Ok() && (reader_.AtEnd() || reader_.Remaining() >= MovieNameSize);
+    }
+
+private:
+    static constexpr size_t AheadOfPlanNodes = 5;
+    static constexpr size_t PlanNodeSize = 5;
+    static constexpr size_t AheadOfSelection = 40;
+    static constexpr size_t BehindSelection = 608;
+    static constexpr uint8_t CellTriggerFlag = 0x10;
+
+    template <class Skip> void Repeated(Skip skip) {
+        for (uint32_t left = reader_.U32(); left > 0 && reader_.Ok(); --left) skip();
+    }
+
+    void Entries(size_t size) { reader_.Skip(reader_.U32() * size); }
+
+    Bytes Framed(uint32_t size) {
+        if (reader_.U32() != size) reader_.Fail();
+        return reader_.Take(size);
+    }
+
+    void Cell() {
+        reader_.Skip(sizeof(CellNumber));
+        const uint8_t flags = ByteReader(Framed(CellRecordSize)).U8();
+        if (flags & CellTriggerFlag) reader_.Skip(StoredRefSize);
+    }
+
+    ByteReader reader_;
+};
+
+// What follows from the stored state is worked out anew.
+void RebuildDerivedState() {
+    for (auto& triggers : HouseTriggers) triggers.Clear();
+    for (Trigger& trigger : TriggerPool) {
+        if (trigger.House != HouseId::None) HouseTriggers[trigger.House].Add(&trigger);
+    }
+}
+
+}  // namespace
+
+bool IsSavedWorldWhole(Bytes saved) {
+    return Skimmer(saved).ReachesTheEnd();
+}
+
+bool WriteSavedWorld(ByteWriter& writer) {
+    return IsWorldSound() && SavedWorld(writer).Transfer();
+}
+
+bool ReadSavedWorld(Bytes saved) {
+    ByteReader reader(saved);
+    if (!SavedWorld(reader).Transfer() || !IsWorldSound()) return false;
+    RebuildDerivedState();
+    return true;
+}
