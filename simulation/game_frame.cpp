@@ -2,6 +2,7 @@
 
 #include "core/random.h"
 #include "simulation/events/event_queue.h"
+#include "simulation/houses/player_scores.h"
 #include "simulation/scenario/mission_flow.h"
 #include "simulation/scenario/mission_score.h"
 #include "simulation/scenario/scenario.h"
@@ -33,6 +34,7 @@ void PrepareWorld() {
     LoadSelectionShapes();
     LoadKindShapes();
     ApplySpecialHouseColors();
+    ClearPlayerScores();
 }
 
 void ResetForNewGame() {
@@ -43,6 +45,9 @@ void ResetForNewGame() {
     DialogRequest = RequestedDialog::None;
     LocalPlayerOut = PlayerDefeated = false;
     ClearPlacement();
+    for (PlayerScore& score : std::span(PlayerScoreTable).first(UsualMultiplayerHouseCount)) {
+        score.Kills[CurrentScoreRound] = PlayerScore::NotPlayed;
+    }
 }
 
 void SeedAndNameScenario() {

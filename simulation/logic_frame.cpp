@@ -38,7 +38,8 @@ void RecountOwnedKinds() {
     for (GroundVehicle& unit : GroundVehiclePool) NoteOwned(unit.Owner->Vehicles, unit.Kind().Index, unit);
     for (Infantry& unit : InfantryPool) NoteOwned(unit.Owner->Soldiers, unit.Kind().Index, unit);
     for (AirUnit& unit : AirUnitPool) NoteOwned(unit.Owner->Aircraft, unit.Kind().Index, unit);
-    for (Structure& building : StructurePool) NoteOwned(building.Owner->Buildings, building.Kind().Type, building);
+    for (Structure& building : StructurePool)
+        NoteOwned(building.Owner->Buildings, building.Kind().Type, building);
 }
 
 void ThinkHouses() {

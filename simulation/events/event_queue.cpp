@@ -47,7 +47,8 @@ void ProcessSinglePlayerEvents() {
 }
 
 void DropExecutedEvents() {
-    while (!ScheduledEventQueue.IsEmpty() && ScheduledEventQueue[0].Executed) ScheduledEventQueue.RemoveHead();
+    while (!ScheduledEventQueue.IsEmpty() && ScheduledEventQueue[0].Executed)
+        ScheduledEventQueue.RemoveHead();
 }
 
 void ClearEventQueues() {

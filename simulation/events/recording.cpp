@@ -160,9 +160,9 @@ void RecordEventsOfFrame() {
     uint32_t count = 0;
     record.U32(count);
     for (int i = 0; i < ScheduledEventQueue.Count(); ++i) {
-        // An order made while the last frame's events ran is a frame old, but runs now all the same.
-        if (!ScheduledEventQueue[i].IsDue()) continue;
-        ScheduledEventQueue[i].Fields(record);
+        CommandEvent& event = ScheduledEventQueue[i];
+        if (event.Executed || event.Frame != static_cast<uint32_t>(GameFrame)) continue;
+        event.Fields(record);
         ++count;
     }
     block.PatchU32(0, count);

@@ -59,7 +59,8 @@ void RecordingHeader::Fields(Record& record) {
     record.Flags32(SpecialOptions);
     Settings.Fields(record);
 
-    record.Require(IsWithin(BuildLevel, 0, HighestBuildLevel) && IsWithin(ScenarioNumber, 0, LastScenarioNumber));
+    record.Require(IsWithin(BuildLevel, 0, HighestBuildLevel) &&
+                   IsWithin(ScenarioNumber, 0, LastScenarioNumber));
     record.Require(IsWithin(PlayerColour, 0, PlayerColourCount - 1));
     record.Require(IsWithin(MultiplayerColour, 0, PlayerColourCount - 1));
     record.Require(MultiplayerSide <= HouseId::BadGuy && ScenarioPlayer <= Campaign::Multiplayer);

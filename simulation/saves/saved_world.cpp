@@ -45,8 +45,9 @@ bool IsLive(const MapEntity* object) {
 }
 
 bool CellNeedsSaving(MapCell& cell) {
-    return cell.Smudge != SmudgeId::None || cell.Template != TileSetId::None || cell.Overlay != OverlayId::None ||
-           cell.Revealed || cell.Seen || cell.HasTrigger || !cell.Occupancy.IsEmpty() || cell.FirstOccupier() ||
+    return cell.Smudge != SmudgeId::None || cell.Template != TileSetId::None ||
+           cell.Overlay != OverlayId::None || cell.Revealed || cell.Seen || cell.HasTrigger ||
+           !cell.Occupancy.IsEmpty() || cell.FirstOccupier() ||
            std::any_of(cell.Overlappers.begin(), cell.Overlappers.end(), IsLive);
 }
 
@@ -130,7 +131,7 @@ private:
     void List(GrowableVector<MapEntity*>& list) {
         std::vector<MapEntity*> objects;
         std::copy_if(list.begin(), list.end(), std::back_inserter(objects), IsLive);
-        objects.resize(Count(objects.size(), input_ ? input_->Remaining() / StoredRefSize : 0));
+        objects.resize(Count(objects.size(), MostMapObjects));
         for (MapEntity*& object : objects) {
             Ref32(object);
             Require(object != nullptr);
@@ -240,14 +241,6 @@ private:
     ByteReader reader_;
 };
 
-// What follows from the stored state is worked out anew.
-void RebuildDerivedState() {
-    for (auto& triggers : HouseTriggers) triggers.Clear();
-    for (Trigger& trigger : TriggerPool) {
-        if (trigger.House != HouseId::None) HouseTriggers[trigger.House].Add(&trigger);
-    }
-}
-
 }  // namespace
 
 bool IsSavedWorldWhole(Bytes saved) {
@@ -260,7 +253,5 @@ bool WriteSavedWorld(ByteWriter& writer) {
 
 bool ReadSavedWorld(Bytes saved) {
     ByteReader reader(saved);
-    if (!SavedWorld(reader).Transfer() || !IsWorldSound()) return false;
-    RebuildDerivedState();
-    return true;
+    return SavedWorld(reader).Transfer() && IsWorldSound();
 }

@@ -3,6 +3,9 @@
 
 #include "core/bytes.h"
 
+// More than all the pools hold together, and so more than any list or chain without repeats.
+inline constexpr size_t MostMapObjects = 2048;
+
 // Whether the counts and lengths add up, which can be told without touching the world.
 bool IsSavedWorldWhole(Bytes saved);
 

@@ -7,17 +7,14 @@
 
 namespace {
 
-// No chain without a loop can be longer than all the pools together.
-constexpr int LongestChain = 2048;
-
 // A link to a freed object is saved as none, so the chain ends there.
 template <class Object> Object* IfLive(Object* object) {
     return object && object->Active ? object : nullptr;
 }
 
 template <class Object, class Link> bool ChainEnds(const Object* object, Link Object::*next) {
-    for (int length = 0; IfLive(object); ++length, object = object->*next) {
-        if (length == LongestChain) return false;
+    for (size_t length = 0; IfLive(object); ++length, object = object->*next) {
+        if (length == MostMapObjects) return false;
     }
     return true;
 }
@@ -38,12 +35,15 @@ bool HasRepeats(std::vector<TargetRef> refs) {
 }
 
 bool AreHousesInTheirSlots() {
-    const auto inItsSlot = [](PlayerHouse& house) { return PlayerHousePool.IndexOf(&house) == ToInt(house.Id()); };
+    const auto inItsSlot = [](PlayerHouse& house) {
+        return PlayerHousePool.IndexOf(&house) == ToInt(house.Id());
+    };
     return AllPass(inItsSlot, PlayerHousePool);
 }
 
 bool HasLiveJobs(const PlayerHouse& house) {
-    const auto slots = {house.AircraftJob, house.InfantryJob, house.VehicleJob, house.BuildingJob, house.SpecialJob};
+    const auto slots = {house.AircraftJob, house.InfantryJob, house.VehicleJob, house.BuildingJob,
+                        house.SpecialJob};
     return std::all_of(slots.begin(), slots.end(), [](int slot) {
         return slot == PlayerHouse::NoJob || IfLive(ProductionJobPool.SlotPointer(slot));
     });
@@ -58,22 +58,24 @@ bool AreObjectsInPlace() {
     const auto onTheMap = [](const MapEntity& object) { return object.OffMap || !object.Coord.IsOffMap(); };
 
     // An attached effect asks its host where it is.
-    const auto hasSolidHost = [](const EffectAnim& effect) { return !As<EffectAnim>(IfLive(effect.Attached)); };
+    const auto hasSolidHost = [](const EffectAnim& effect) {
+        return !As<EffectAnim>(IfLive(effect.Attached));
+    };
     return AllPass(onTheMap, GroundVehiclePool, InfantryPool, StructurePool, TerrainFeaturePool) &&
            AllPass(hasSolidHost, EffectAnimPool);
 }
 
 bool DoCellChainsEnd() {
     return AllPass([](const MapEntity& object) { return ChainEnds(&object, &MapEntity::NextInCell); },
-                   GroundVehiclePool, InfantryPool, AirUnitPool, StructurePool, TerrainFeaturePool, ProjectilePool,
-                   EffectAnimPool);
+                   GroundVehiclePool, InfantryPool, AirUnitPool, StructurePool, TerrainFeaturePool,
+                   ProjectilePool, EffectAnimPool);
 }
 
 // Lists the passengers, theirs included. Each must be a unit that is off the map.
 bool ListPassengers(const CombatObject& carrier, std::vector<TargetRef>& passengers) {
     for (MapEntity* next = carrier.Cargo.First(); IfLive(next); next = next->NextInCell) {
         const MobileUnit* unit = AsMobileUnit(next);
-        if (!unit || !unit->OffMap || passengers.size() == LongestChain) return false;
+        if (!unit || !unit->OffMap || passengers.size() == MostMapObjects) return false;
         passengers.push_back(unit->ToTargetRef());
         if (!ListPassengers(*unit, passengers)) return false;
     }
@@ -92,17 +94,10 @@ bool IsCargoSound() {
            !HasRepeats(carried);
 }
 
-bool HasOnlyItsOwnMembers(const Team& team) {
-    for (const MobileUnit* unit = team.FirstMember; IfLive(unit); unit = unit->NextTeamMember) {
-        if (unit->Team != &team) return false;
-    }
-    return true;
-}
-
 bool AreTeamsSound() {
     return AllPass([](const MobileUnit& unit) { return ChainEnds(&unit, &MobileUnit::NextTeamMember); },
                    GroundVehiclePool, InfantryPool, AirUnitPool) &&
-           AllPass(HasOnlyItsOwnMembers, TeamPool);
+           AllPass([](const Team& team) { return team.HasSoundMembers(); }, TeamPool);
 }
 
 // Whether every live entry passes the test, and none is listed twice.

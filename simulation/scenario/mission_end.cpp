@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/needs.h"
 #include "core/ticks.h"
@@ -9,6 +11,7 @@
 #include "simulation/events/recording.h"
 #include "simulation/houses/base_plan.h"
 #include "simulation/houses/player_house.h"
+#include "simulation/houses/player_scores.h"
 #include "simulation/scenario/mission_flow.h"
 #include "simulation/structures/structure.h"
 #include "world/needs.h"
@@ -52,9 +55,9 @@ void EndGame() {
 
 void EndMultiplayerGame() {
     if (!PlaybackActive) {
-        SCORE_BEFORE
+        ++PlayerScoreRounds;
         ShowMultiplayerScore();
-        SCORE_AFTER
+        CurrentScoreRound = std::min(CurrentScoreRound + 1, PlayerScore::RoundCount - 1);
     }
     EndGame();
 }
@@ -80,7 +83,7 @@ void AdvanceCampaign() {
         FlushKeys();
         ShowMissionScore();
 
-        // Without the airfield the next mission has no purpose, and is skipped.
+        // Blowing up the airfield skips the next mission.
         if (IsMission(HouseId::GoodGuy, SabotageMission) && LastDemolishedKind == StructureId::Afld) {
             ScenarioNumber = SabotagedMission;
         }
@@ -98,8 +101,8 @@ void RemoveSabotagedStructure(StructureId kind) {
         break;
     }
     auto& nodes = ComputerBasePlan.Nodes;
-    const auto* node =
-        std::find_if(nodes.begin(), nodes.end(), [kind](const BasePlanNode& each) { return each.Kind == kind; });
+    const auto* node = std::find_if(nodes.begin(), nodes.end(),
+                                    [kind](const BasePlanNode& each) { return each.Kind == kind; });
     if (node != nodes.end()) nodes.DeleteAt(nodes.IndexOf(node));
 }
 

@@ -81,7 +81,6 @@ void ResetWorld() {
     WorldMap.ResetForScenario();
     MissionScore = {};
     LogicList.Clear();
-    for (SortedLayer& layer : RenderLayers) layer.Clear();
     ClearSelection();
     EmptyPools();
     ComputerBasePlan.Nodes.Clear();

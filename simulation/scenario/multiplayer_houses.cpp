@@ -57,7 +57,8 @@ void SeatComputer(PlayerHouse& house, Table& table) {
 void AllyComputerHouses() {
     for (int first = 0; first < MultiplayerHouseCount; ++first) {
         for (int second = 0; second < MultiplayerHouseCount; ++second) {
-            if (!HouseAt(first).Human && !HouseAt(second).Human) HouseAt(first).FormAlliance(HouseOfSeat(second));
+            if (!HouseAt(first).Human && !HouseAt(second).Human)
+                HouseAt(first).FormAlliance(HouseOfSeat(second));
         }
     }
 }

@@ -65,7 +65,8 @@ bool IsPlainMovieName(std::string_view name) {
 }
 
 std::string ScenarioFileName(int number, Campaign campaign, Direction direction, Variant variant) {
-    const std::string stem = Formatted("SC%c%02d%c", CampaignLetter(campaign), number, DirectionLetter(direction));
+    const std::string stem =
+        Formatted("SC%c%02d%c", CampaignLetter(campaign), number, DirectionLetter(direction));
     if (variant == Variant::Random) return stem + RandomVariantLetter(stem);
     return stem + (variant >= Variant::A && variant <= Variant::D ? LetterOfVariant(ToInt(variant)) : 'L');
 }

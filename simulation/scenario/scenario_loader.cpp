@@ -56,7 +56,8 @@ void ReadBasics(std::string_view scenario) {
     LoseMovie = MovieName("Lose", scenario);
     ActionMovie = MovieName("Action", scenario);
     ReadBuildLevel(scenario);
-    ScenarioTheme = MusicPlayer::FindTheme(ProfileGetString(Basic, "Theme", "No Theme", scenario, LongestThemeName));
+    ScenarioTheme =
+        MusicPlayer::FindTheme(ProfileGetString(Basic, "Theme", "No Theme", scenario, LongestThemeName));
 }
 
 int CreditsCarriedInto(std::string_view scenario) {
@@ -92,8 +93,9 @@ bool ReadHousesAndScript(std::string_view scenario) {
 
 void ReadObjects(std::string_view scenario) {
     const auto readBasePlan = +[](std::string_view text) { ReadBasePlan(ComputerBasePlan, text); };
-    for (const auto readSection : {ReadTerrainSection, ReadUnitsSection, ReadInfantrySection,
-                                   ReadStructuresSection, readBasePlan, ReadOverlaySection, ReadSmudgeSection}) {
+    for (const auto readSection :
+         {ReadTerrainSection, ReadUnitsSection, ReadInfantrySection, ReadStructuresSection, readBasePlan,
+          ReadOverlaySection, ReadSmudgeSection}) {
         readSection(scenario);
         PollNetwork();
     }

@@ -56,7 +56,8 @@ CellNumber CellInDirection(CellNumber cell, CompassDirection direction, int dist
     const MapWindow& window = WorldMap.Window();
     const int column = ColumnOf(cell) + ColumnSteps[ToInt(direction)] * distance;
     const int row = RowOf(cell) + RowSteps[ToInt(direction)] * distance;
-    return CellAt(std::clamp(column, window.X, window.EndX() - 1), std::clamp(row, window.Y, window.EndY() - 1));
+    return CellAt(std::clamp(column, window.X, window.EndX() - 1),
+                  std::clamp(row, window.Y, window.EndY() - 1));
 }
 
 int RandomPlaceNear(int place, int distance, int first, int last) {
@@ -124,7 +125,8 @@ std::vector<CellNumber> SpreadStartCells() {
 CellNumber TakeStartCell(std::vector<CellNumber>& startCells) {
     for (int draw = 0; draw < StartCellDraws; ++draw) {
         const size_t pick = RandomInSpan(0, MultiplayerHouseCount - 1);
-        if (pick < startCells.size() && startCells[pick] != NoCell) return std::exchange(startCells[pick], NoCell);
+        if (pick < startCells.size() && startCells[pick] != NoCell)
+            return std::exchange(startCells[pick], NoCell);
     }
     for (;;) {
         const int cell = RandomInSpan(0, MapCellCount - 1);
@@ -137,7 +139,8 @@ void CreateHeadquarters(PlayerHouse& house, CellNumber start) {
     const bool hasFlag = SpecialOptions.Has(Special::CaptureTheFlag);
     if (!buildsBase && !hasFlag) return;
 
-    GroundVehicle* vehicle = GroundVehiclePool.Allocate(buildsBase ? VehicleId::Mcv : VehicleId::Mhq, house.Id());
+    GroundVehicle* vehicle =
+        GroundVehiclePool.Allocate(buildsBase ? VehicleId::Mcv : VehicleId::Mhq, house.Id());
     if (!vehicle) return;
     if (!vehicle->PutOnMap(CentreOfCell(start)) && !(MultiplayerBases && PlaceNearCell(*vehicle, start))) {
         return vehicle->Destroy();
@@ -198,7 +201,8 @@ void CreateStartingForces() {
     for (int seat = 0; seat < MultiplayerHouseCount; ++seat) {
         PlayerHouse* house = PlayerHouseById(HouseOfSeat(seat));
         if (!house) continue;
-        const Muster muster{.House = *house, .Start = TakeStartCell(startCells), .Multiplier = MultiplierOf(*house)};
+        const Muster muster{
+            .House = *house, .Start = TakeStartCell(startCells), .Multiplier = MultiplierOf(*house)};
         CreateHeadquarters(*house, muster.Start);
         house->MaxUnit = MultiplayerUnitCount * muster.Multiplier;
         CreateGroups(GroundVehiclePool, StartingVehicleTable, vehicles, muster);

@@ -18,6 +18,7 @@
 #include "world/kinds/theater.h"
 #include "world/kinds/tile_set_kind.h"
 #include "world/kinds/vehicle_kind.h"
+#include "world/map/theater_data.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ public:
         (void)archive_.Add(name, set);
     }
 
+    void AddBlank(const std::string& name) { (void)archive_.Add(name, ByteBuffer(1)); }
+
     ByteBuffer Build() const { return archive_.Build(); }
 
 private:
@@ -116,6 +119,10 @@ void AddTheater(ArchiveBuilder& builder, Theater theater) {
     const auto fileOf = [theater](const EntityKind& kind) { return TheaterFileName(kind.Name, theater); };
     for (const auto& kind : TileSetKinds) {
         builder.AddIcons(fileOf(kind), kind.Index == TileSetId::Clear1 ? ClearIcons : kind.IconCount());
+    }
+    for (const char* table :
+         {"GREEN", "YELLOW", "RED", "MOUSE", "TRANS", "WHITE", "SHADOW", "UNITS", "SHADE", "LIGHT"}) {
+        builder.AddBlank(RemapFileName(table, theater));
     }
     for (const auto& kind : TerrainKinds) builder.AddShapes(fileOf(kind), PlainTreeFrames);
     for (const auto& kind : SmudgeKinds) builder.AddShapes(fileOf(kind), SmudgeFrames);

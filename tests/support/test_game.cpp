@@ -11,6 +11,7 @@
 #include "tests/support/plain_shapes.h"
 #include "tools/formats/language_text_writer.h"
 #include "world/kinds/kind_shapes.h"
+#include "world/map/theater_data.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TestGame::~TestGame() {
 
     // The kinds must not keep pointing into the archive.
     shapes_.reset();
+    CloseTheaterArchive();
     LoadKindShapes();
     LoadTheaterKindShapes(Theater::Desert);
     LanguageText = {};
