@@ -50,7 +50,7 @@ public:
 
     // A kind, stored as its number: record.Kind32(kind_, VehicleKindByIndex).
     template <class Kind, class Id> void Kind32(const Kind*& field, const Kind* (*byIndex)(Id)) {
-        int32_t index = IsReading() ? 0 : ToInt(field->Index);
+        int32_t index = IsReading() ? 0 : ToInt(NumberOf(*field));
         I32(index);
         if (!IsReading()) return;
         field = index >= 0 && index < ToInt(Id::Count) ? byIndex(static_cast<Id>(index)) : nullptr;
@@ -61,6 +61,14 @@ public:
     bool ReferencesAreLive() const;
 
 private:
+    template <class Kind> static auto NumberOf(const Kind& kind) {
+        if constexpr (requires { kind.Type; }) {
+            return kind.Type;
+        } else {
+            return kind.Index;
+        }
+    }
+
     template <class Object, class Resolve> void Pointer(Object*& field, Resolve resolve);
 
     std::vector<const bool*> awaited_;  // the Active flags of everything referred to

@@ -67,6 +67,16 @@ int WallPrice(OverlayId wall) {
 
 }  // namespace
 
+int32_t* PlayerHouse::FactoryCountOf(ClassId kindClass) {
+    switch (kindClass) {
+        case ClassId::InfantryKind: return &InfantryFactories;
+        case ClassId::VehicleKind: return &VehicleFactories;
+        case ClassId::AircraftKind: return &AircraftFactories;
+        case ClassId::StructureKind: return &BuildingFactories;
+        default: return nullptr;
+    }
+}
+
 ProductionJob* PlayerHouse::JobFor(ClassId type) const {
     const JobSlot slot = JobSlotOf(type);
     ProductionJob* job = slot ? ProductionJobPool.SlotPointer(this->*slot) : nullptr;

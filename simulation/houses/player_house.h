@@ -94,6 +94,7 @@ public:
     bool CanBuildAircraft(HouseId side, AircraftId kind) const;
     const CombatKind* ChooseProduction(ClassId type) const;
     ProductionJob* JobFor(ClassId type) const;
+    int32_t* FactoryCountOf(ClassId kindClass);  // null for a class that no factory builds
     ProductionResult StartProduction(int index, ClassId type);
     ProductionResult SuspendProduction(ClassId type);
     ProductionResult AbandonProduction(ClassId type);
