@@ -25,10 +25,6 @@ constexpr int CounterClockwise = -1;
 
 static_assert(std::tuple_size_v<decltype(CellPath::Steps)> > LongestTrail);
 
-constexpr bool IsDiagonal(CompassDirection direction) {
-    return ToInt(direction) % 2 != 0;
-}
-
 constexpr CellNumber CellBefore(CellNumber cell, CompassDirection step) {
     return NeighbourCell(cell, Turned(step, AboutTurn));
 }

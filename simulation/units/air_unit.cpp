@@ -60,11 +60,21 @@ bool AirUnit::PutOnMap(Coordinate where, Facing facing) {
     NoseFacing.SetBoth(facing);
     AnimCounter.Restart(0, 1);
     SetSpeed(Altitude == FlyingHeight ? FullSpeed : 0);
+
+    // On the ground, its cell would see to this.
+    const MapCell* below = WorldMap.Find(Coord.Cell());
+    if (IsMultiplayer() || (below && below->Seen)) RevealTo(LocalHouse);
     return true;
 }
 
+// Aloft it is entered in no cell, since the entries would stay behind as it flew on.
 bool AirUnit::FlagFootprint(Footprint mode) {
-    if (!MobileUnit::FlagFootprint(mode)) return false;
+    if (DisplayLayer() == LayerId::Ground) {
+        if (!MobileUnit::FlagFootprint(mode)) return false;
+    } else {
+        const bool overlaps = mode == Footprint::AddOverlaps || mode == Footprint::RemoveOverlaps;
+        if (!CombatObject::FlagFootprint(overlaps ? Footprint::Redraw : mode)) return false;
+    }
     FlagCellsForRedraw(Coord.Cell(), OccupiedCells());
     FlagCellsForRedraw(Coord.Cell(), CoveredCells());
     return true;
@@ -149,7 +159,7 @@ int AirUnit::ReloadTime(bool full) const {
 Projectile* AirUnit::Fire(TargetRef target, WeaponSlot weapon) {
     Projectile* shot = CombatObject::Fire(target, weapon);
     if (!shot) return nullptr;
-    PlayEffectAt(WeaponTable[kind_->WeaponIn(weapon)].FireSound, Coord);
+    PlayEffectAt(WeaponIn(weapon)->FireSound, Coord);
     if (shot->Kind().Dropping) shot->Flight.SetSpeed(shot->Kind().Speed, BombSpeedFraction);
     return shot;
 }
@@ -196,7 +206,7 @@ MissionId AirUnit::IdleMissionInAir() {
     if (!IsArmed()) return Team ? MissionId::None : FlyHome(MissionId::Move);
     if (AmmoLeft == 0 && !Owner->Human && Delivering) return MissionId::Retreat;
 
-    // No pad answers for a plane, which therefore flies home, and so off the map.
+    // No pad takes a plane, which therefore gets a move, and so leaves the map.
     Structure* pad = FindOwnBuilding(StructureId::Hpad, false);
     SetDestination(TargetRef::None);
     if (pad && SendRadioTo(Radio::ComeIn, pad) == Radio::Roger) return MissionId::Enter;

@@ -107,7 +107,7 @@ private:
     MissionId FlyHome(MissionId mission);
 
     void GuideAboard(CombatObject& passenger, TargetRef& parameter);
-    Radio FollowDirections(TargetRef place);
+    Radio FlyAsDirected(TargetRef place);
 
     // The missions.
     int HuntStep() override;

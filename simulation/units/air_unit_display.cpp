@@ -33,7 +33,7 @@ uint32_t AirUnit::LayerSortKey() const {
 }
 
 CellOffsets AirUnit::CoveredCells() const {
-    static constexpr int16_t WithRaisedBody[] = {-63, -64, -65,  -1,   0,    1,    63,  64,
+    static constexpr int16_t WithRaisedBody[] = {-63, -64,  -65,  -1,   0,    1,    63,  64,
                                                  65,  -127, -128, -129, -191, -192, -193};
     return Altitude > 0 ? WithRaisedBody : kind_->CoveredCells();
 }
@@ -104,7 +104,8 @@ CursorAction AirUnit::ActionOnCell(CellNumber cell) {
 }
 
 void AirUnit::OrderOnObject(CursorAction action, MapEntity& object) {
-    if (action == CursorAction::Enter) OrderFromPlayer(MissionId::Enter, TargetRef::None, object.ToTargetRef());
+    if (action == CursorAction::Enter)
+        OrderFromPlayer(MissionId::Enter, TargetRef::None, object.ToTargetRef());
     if (action == CursorAction::SelfAct) OrderFromPlayer(MissionId::Unload, TargetRef::None, TargetRef::None);
     MobileUnit::OrderOnObject(action, object);
 }

@@ -92,6 +92,9 @@ bool AirUnit::LandStep() {
 void AirUnit::ChangeHeight() {
     FlagFootprint(Footprint::Redraw);
     const LayerId layerBefore = DisplayLayer();
+
+    // The cells under its picture depend on the height.
+    if (layerBefore == LayerId::Ground) WorldMap.UnmarkObjectOverlap(*this, Coord.Cell());
     if (Landing) {
         Altitude = std::max(Altitude - 1, 0);
         if (Altitude == 0) TouchDown();
@@ -100,7 +103,11 @@ void AirUnit::ChangeHeight() {
         Altitude = std::min(Altitude + 1, FlyingHeight);
         TakingOff = Altitude < FlyingHeight;
     }
-    if (DisplayLayer() != layerBefore) ChangeLayer(layerBefore);
+    if (DisplayLayer() != layerBefore) {
+        ChangeLayer(layerBefore);
+    } else if (layerBefore == LayerId::Ground && Marked) {
+        WorldMap.MarkObjectOverlap(*this, Coord.Cell());
+    }
 }
 
 void AirUnit::TouchDown() {

@@ -29,7 +29,9 @@ Radio AirUnit::ReceiveRadio(CombatObject& from, Radio message, TargetRef& parame
 
         case Radio::MayIBoard: return Reply(!Contact && HasRoom() && from.Owner == Owner);
 
-        case Radio::MoveTo: MobileUnit::ReceiveRadio(from, message, parameter); return FollowDirections(parameter);
+        case Radio::MoveTo:
+            MobileUnit::ReceiveRadio(from, message, parameter);
+            return FlyAsDirected(parameter);
 
         case Radio::NeedToMove:
             MobileUnit::ReceiveRadio(from, message, parameter);
@@ -75,7 +77,7 @@ void AirUnit::GuideAboard(CombatObject& passenger, TargetRef& parameter) {
     SendRadioTo(Radio::OverAndOut, &passenger);
 }
 
-Radio AirUnit::FollowDirections(TargetRef place) {
+Radio AirUnit::FlyAsDirected(TargetRef place) {
     Structure* host = TargetRefToBuilding(place);
     if (host && SendRadioTo(Radio::MayIBoard, host) != Radio::Roger) return Radio::Unable;
     QueueMission(host ? MissionId::Enter : MissionId::Move);

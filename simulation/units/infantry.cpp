@@ -172,7 +172,8 @@ void Infantry::ActOnFear() {
 
 // A unit that has done nothing yet has nothing to finish, and takes up its stance.
 void Infantry::FinishAction() {
-    if (Action != InfantryAction::None && AnimCounter.Stage < kind_->ActionControls[Action].FrameCount) return;
+    if (Action != InfantryAction::None && AnimCounter.Stage < kind_->ActionControls[Action].FrameCount)
+        return;
 
     if (IsDeath(Action)) {
         Destroy();

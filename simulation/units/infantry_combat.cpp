@@ -8,7 +8,6 @@
 #include "simulation/houses/player_house.h"
 #include "simulation/units/infantry.h"
 #include "world/fraction.h"
-#include "world/kinds/projectile_kind.h"
 #include "world/map/cell_map.h"
 #include "world/options.h"
 
@@ -74,7 +73,7 @@ TargetRef Infantry::ScanForTarget(Flags<Scan> flags) {
         if (Owner->Human && guarding) return TargetRef::None;
         return CombatObject::ScanForTarget(flags | Scan::Infantry | Scan::Structures);
     }
-    if (ProjectileKinds[WeaponTable[weapon].Projectile].AntiAircraft) flags.Set(Scan::Aircraft);
+    if (CanHitAircraft(WeaponSlot::Primary)) flags.Set(Scan::Aircraft);
     return MobileUnit::ScanForTarget(flags);
 }
 
@@ -130,7 +129,7 @@ Projectile* Infantry::Fire(TargetRef target, WeaponSlot weapon) {
         Fear = Terrified;
         if (Mission == MissionId::Attack || Mission == MissionId::Hunt) QueueMission(MissionId::Guard);
     }
-    PlayEffectAt(WeaponTable[kind_->WeaponIn(weapon)].FireSound, Coord);
+    PlayEffectAt(WeaponIn(weapon)->FireSound, Coord);
     return shot;
 }
 

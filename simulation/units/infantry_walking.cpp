@@ -34,7 +34,7 @@ bool OverlayBars(const MapCell& cell, const PlayerHouse& house) {
 }
 
 bool SetsFire(WeaponId weapon) {
-    return ProjectileKinds[WeaponTable[weapon].Projectile].Warhead == WarheadId::Fire;
+    return WarheadOf(weapon).Index == WarheadId::Fire;
 }
 
 }  // namespace
@@ -266,7 +266,8 @@ bool Infantry::CaptureOnArrival() {
 
 bool Infantry::BoardOnArrival() {
     CombatObject* carrier = Contact;
-    if (!carrier || carrier->Coord.Cell() != Coord.Cell() || carrier->ToTargetRef() != NavTarget) return false;
+    if (!carrier || carrier->Coord.Cell() != Coord.Cell() || carrier->ToTargetRef() != NavTarget)
+        return false;
     if (SendRadioTo(Radio::Aboard) == Radio::AttachToTransport) {
         // The others who wait for the carrier must not forget it.
         const ScopedValue boarding(BoardingInProgress, true);
