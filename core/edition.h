@@ -5,6 +5,18 @@
 #include <string>
 #include <string_view>
 
+// What is said before the language file is at hand.
+struct StartUpTexts {
+    std::string_view Usage;
+    std::string_view BadOption;
+    std::string_view LowMemory;
+    std::string_view LowDiskSpace;
+    std::string_view DiskSpaceNeeded;  // takes the megabytes
+    std::string_view RunSetUpFirst;
+    std::string_view NoMouse;
+    std::string_view CannotWriteSettings;
+};
+
 // Texts are in code page 437.
 struct Edition {
     std::string_view LanguageFile;
@@ -13,6 +25,10 @@ struct Edition {
     std::string_view BriefingFile;
     std::string_view SpeechArchive;
     std::string_view SoundArchive;
+    std::string_view AlternativeSoundArchive;
+    std::string_view PreviewPicture;
+    std::string_view TeaserMovie;  // empty when the edition has none
+    StartUpTexts StartUp;
     std::string_view FileErrorHeading;
     std::string_view PressKeyToRetry;
     std::string_view PressEscapeToQuit;

@@ -121,7 +121,7 @@ bool GameSettings::SaveToIni() const {
     put("ScrollRate", ScrollRate);
     put("Brightness", GetBrightness());
     put("Volume", Volume);
-    put("ScoreVolume", ScoreVolume);
+    put("ScoreVolume", volumeBeforeSilence_.value_or(ScoreVolume));
     put("Contrast", GetContrast());
     put("Color", GetColor());
     put("Tint", GetTint());
@@ -189,8 +189,19 @@ void GameSettings::SetVolume(int value, bool test) {
 }
 
 void GameSettings::SetScoreVolume(int value) {
+    if (ToByte(value) != ScoreVolume) volumeBeforeSilence_.reset();
     ScoreVolume = ToByte(value);
     ApplyScoreVolume();
+}
+
+void GameSettings::SilenceScore() {
+    if (!volumeBeforeSilence_) volumeBeforeSilence_ = ScoreVolume;
+    ScoreVolume = 0;
+}
+
+void GameSettings::RestoreScore() {
+    SetScoreVolume(volumeBeforeSilence_.value_or(ScoreVolume));
+    volumeBeforeSilence_.reset();
 }
 
 void GameSettings::ApplyScoreVolume() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "graphics/palette.h"
@@ -66,6 +67,10 @@ public:
     void ApplyScoreVolume() const;
     int ScaleByVolume(int level) const;
 
+    // A multiplayer game has no music. That silence is never saved as the player's own choice.
+    void SilenceScore();
+    void RestoreScore();
+
     void SetScoreRepeat(bool on) { IsScoreRepeat = on; }
     void SetScoreShuffle(bool on) { IsScoreShuffle = on; }
 
@@ -84,6 +89,7 @@ private:
     void ShowPalette() const;
 
     PictureControls picture_;
+    std::optional<uint8_t> volumeBeforeSilence_;
 };
 
 extern GameSettings UserSettings;

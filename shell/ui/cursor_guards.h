@@ -12,6 +12,22 @@ public:
     ~CursorHidden() { ShowCursor(); }
 };
 
+// Shows the cursor however often it was hidden, and then hides it as often again.
+class CursorShown {
+public:
+    CursorShown() {
+        while (CursorHideCount() > 0) ShowCursor();
+    }
+    CursorShown(const CursorShown&) = delete;
+    CursorShown& operator=(const CursorShown&) = delete;
+    ~CursorShown() {
+        for (int count = 0; count < hideCount_; ++count) HideCursor();
+    }
+
+private:
+    int hideCount_ = CursorHideCount();
+};
+
 // Hides the cursor only where it touches the area, and only when the draw page is the screen.
 class CursorHiddenOver {
 public:

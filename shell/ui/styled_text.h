@@ -19,6 +19,7 @@ struct StyleFonts {
     Bytes Led;
     Bytes Vcr;
     Bytes Gradient;
+    Bytes Score;  // belongs to no style
 };
 
 inline StyleFonts Fonts;

@@ -1,0 +1,4 @@
+// The menu that opens during a game.
+#pragma once
+
+void RunOptionsMenu();

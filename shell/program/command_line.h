@@ -1,0 +1,12 @@
+// The program's switches. README.md lists the open ones, docs/hidden_options.md the others.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// Set by "-ATTRACT": a menu that is left alone plays the recorded game.
+extern bool AttractMode;
+
+// Takes the arguments after the program's name. False when the program is not to start: the usage was
+// asked for, or an option is bad.
+bool ReadProgramArguments(std::span<const std::string_view> arguments);

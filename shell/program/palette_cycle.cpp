@@ -1,0 +1,57 @@
+#include "shell/program/palette_cycle.h"
+
+#include <algorithm>
+
+#include "core/ticks.h"
+#include "graphics/palette.h"
+#include "world/map/theater_data.h"
+
+namespace {
+
+constexpr int Primaries = 3;
+
+uint8_t* PrimariesOf(int colour) {
+    return GamePalette.data() + colour * Primaries;
+}
+
+bool IsDue(TickCountdown& countdown, int period) {
+    if (!countdown.HasRunOut()) return false;
+    countdown.Set(period);
+    return true;
+}
+
+bool Pulse() {
+    constexpr int PulsingColour = 255;
+    constexpr int Dimmest = 16;
+    static TickCountdown countdown;
+    static int step = -5;
+    if (!IsDue(countdown, 7)) return false;
+
+    uint8_t* const colour = PrimariesOf(PulsingColour);
+    const int blue = colour[2] + step;
+    const bool turns = step > 0 ? blue > BrightestPrimary : blue < Dimmest;
+    const int limit = step > 0 ? BrightestPrimary : Dimmest;
+    for (uint8_t& primary : MutableBytes(colour, Primaries)) {
+        primary = static_cast<uint8_t>(turns ? limit : std::clamp(primary + step, 0, BrightestPrimary));
+    }
+    if (turns) step = -step;
+    return true;
+}
+
+bool Ripple() {
+    constexpr int First = 32;
+    constexpr int Last = 38;
+    static TickCountdown countdown;
+    if (!IsDue(countdown, 15)) return false;
+
+    std::rotate(PrimariesOf(First), PrimariesOf(Last), PrimariesOf(Last + 1));
+    return true;
+}
+
+}  // namespace
+
+void CyclePaletteColours() {
+    const bool pulsed = Pulse();
+    const bool rippled = Ripple();
+    if (pulsed || rippled) SetPalette(GamePalette);
+}
