@@ -11,23 +11,24 @@ constinit const Edition FrenchEdition = {
     .AlternativeSoundArchive = "ZOUND3.MIX",
     .PreviewPicture = "ATTRACT3.CPS",
     .TeaserMovie = "QV2TEASE",
-    .StartUp = {
-        .Usage = "Korvane, jeu de strat\202gie en temps r\202el\r\n"
-"Param\212tres:\r\n"
-"  -DESTNET  = Sp\202cifier le num\202ro de r\202seau du syst\212me de destination\r\n"
-"              (Syntaxe: DESTNETxx.xx.xx.xx)\r\n"
-"  -SOCKET   = ID poste r\202seau (0 \205 16383)\r\n"
-"  -STEALTH  = Cacher les noms en mode multijoueurs (\"Mode Boss\")\r\n"
-"  -MESSAGES = Autorise les messages ext\202rieurs \205 ce jeu.\r\n"
-"\r\n",
-        .BadOption = "Commande d'option invalide.\n",
-        .LowMemory = "M\202moire vive (RAM) insuffisante.\n",
-        .LowDiskSpace = "Espace disque insuffisant pour lancer Stonewake.",
-        .DiskSpaceNeeded = "Vous devez disposer de %d Mo d'espace disponsible sur disque dur.",
-        .RunSetUpFirst = "Lancez d'abord le programme de configuration SETUP.\n",
-        .NoMouse = "Stonewake ne peut pas d\202tecter votre gestionnaire de souris.",
-        .CannotWriteSettings = "Impossible d'\202crire KORVANE.INI.\n",
-    },
+    .StartUp =
+        {
+            .Usage = "Korvane, jeu de strat\202gie en temps r\202el\r\n"
+                     "Param\212tres:\r\n"
+                     "  -DESTNET  = Sp\202cifier le num\202ro de r\202seau du syst\212me de destination\r\n"
+                     "              (Syntaxe: DESTNETxx.xx.xx.xx)\r\n"
+                     "  -SOCKET   = ID poste r\202seau (0 \205 16383)\r\n"
+                     "  -STEALTH  = Cacher les noms en mode multijoueurs (\"Mode Boss\")\r\n"
+                     "  -MESSAGES = Autorise les messages ext\202rieurs \205 ce jeu.\r\n"
+                     "\r\n",
+            .BadOption = "Commande d'option invalide.\n",
+            .LowMemory = "M\202moire vive (RAM) insuffisante.\n",
+            .LowDiskSpace = "Espace disque insuffisant pour lancer Stonewake.",
+            .DiskSpaceNeeded = "Vous devez disposer de %d Mo d'espace disponsible sur disque dur.",
+            .RunSetUpFirst = "Lancez d'abord le programme de configuration SETUP.\n",
+            .NoMouse = "Stonewake ne peut pas d\202tecter votre gestionnaire de souris.",
+            .CannotWriteSettings = "Impossible d'\202crire KORVANE.INI.\n",
+        },
     .FileErrorHeading = "ERREUR DE FICHIER",
     .PressKeyToRetry = " Appuyez sur une touche pour recommencer.",
     .PressEscapeToQuit = " Appuyez sur Echap pour quitter le programme.",

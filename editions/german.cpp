@@ -11,23 +11,24 @@ constinit const Edition GermanEdition = {
     .AlternativeSoundArchive = "ZOUNDS.MIX",
     .PreviewPicture = "ATTRACT1.CPS",
     .TeaserMovie = "",
-    .StartUp = {
-        .Usage = "Korvane, ein Echtzeit-Strategiespiel\r\n"
-"Parameter:\r\n"
-"  -DESTNET  = Netzwerkkennung des Zielrechners festlegen\r\n"
-"              (Syntax: DESTNETxx.xx.xx.xx)\r\n"
-"  -SOCKET   = Kennung des Netzwerk-Sockets (0 - 16383)\n"
-"  -STEALTH  = Namen im Mehrspieler-Modus verstecken (\"Boss-Modus\")\r\n"
-"  -MESSAGES = Mitteilungen von au\341erhalb des Spiels zulassen\r\n"
-"\r\n",
-        .BadOption = "Ung\201ltiger Parameter.\n",
-        .LowMemory = "Zuwenig Hauptspeicher verf\201gbar.\n",
-        .LowDiskSpace = "Nicht genug Festplattenplatz f\201r Stonewake.",
-        .DiskSpaceNeeded = "Sie brauchen %d MByte freien Platz auf der Festplatte.",
-        .RunSetUpFirst = "Bitte erst das SETUP-Programm starten.\n",
-        .NoMouse = "Stonewake kann Ihren Maustreiber nicht finden..",
-        .CannotWriteSettings = "KORVANE.INI kann nicht geschrieben werden.\n",
-    },
+    .StartUp =
+        {
+            .Usage = "Korvane, ein Echtzeit-Strategiespiel\r\n"
+                     "Parameter:\r\n"
+                     "  -DESTNET  = Netzwerkkennung des Zielrechners festlegen\r\n"
+                     "              (Syntax: DESTNETxx.xx.xx.xx)\r\n"
+                     "  -SOCKET   = Kennung des Netzwerk-Sockets (0 - 16383)\n"
+                     "  -STEALTH  = Namen im Mehrspieler-Modus verstecken (\"Boss-Modus\")\r\n"
+                     "  -MESSAGES = Mitteilungen von au\341erhalb des Spiels zulassen\r\n"
+                     "\r\n",
+            .BadOption = "Ung\201ltiger Parameter.\n",
+            .LowMemory = "Zuwenig Hauptspeicher verf\201gbar.\n",
+            .LowDiskSpace = "Nicht genug Festplattenplatz f\201r Stonewake.",
+            .DiskSpaceNeeded = "Sie brauchen %d MByte freien Platz auf der Festplatte.",
+            .RunSetUpFirst = "Bitte erst das SETUP-Programm starten.\n",
+            .NoMouse = "Stonewake kann Ihren Maustreiber nicht finden..",
+            .CannotWriteSettings = "KORVANE.INI kann nicht geschrieben werden.\n",
+        },
     .FileErrorHeading = "DATEIFEHLER",
     .PressKeyToRetry = " Beliebige Taste dr\201cken f\201r erneuten Versuch.",
     .PressEscapeToQuit = " <ESC> dr\201cken, um das Programm zu verlassen.",

@@ -24,9 +24,6 @@ bool SetUpMultiplayerGame();
 // Signs off from the other players, if there are any.
 void LeaveLinkedGame();
 
-// Gives the serial port's interrupt its usual rank again.
-void RestoreSerialPriority();
-
 // The links' share of PollNetwork.
 void ServeLinks();
 

@@ -12,7 +12,7 @@ public:
     void Render();
 
     void PopCursor();
-    Point ViewOrigin() const;
+    Rect ViewArea() const;  // in screen pixels
 };
 
 extern MouseLayer MapDisplay;

@@ -73,7 +73,7 @@ bool AskForDisc(GameDisc disc) {
     const DrawingOn screen(VideoPage);
     const CursorShown cursor;
     const Bytes font = CurrentFont;
-    const auto textColours = TextRemapTable;
+    const ByteBuffer textColours(TextRemapTable().begin(), TextRemapTable().end());
     const PaletteFile palette = PaletteShadow;
 
     SetPalette(GamePalette);
@@ -82,7 +82,7 @@ bool AskForDisc(GameDisc disc) {
 
     SetPalette(palette);
     SelectFont(font);
-    TextRemapTable = textColours;
+    std::copy(textColours.begin(), textColours.end(), TextRemapTable().begin());
     return true;
 }
 

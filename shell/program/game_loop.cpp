@@ -95,7 +95,8 @@ void WindUpGame() {
 }
 
 bool RunGameFrame() {
-    if (IsDigitalSoundOn() && ThemeMusic.CurrentTheme() == ThemeId::None) ThemeMusic.QueueTheme(ThemeId::Next);
+    if (IsDigitalSoundOn() && ThemeMusic.CurrentTheme() == ThemeId::None)
+        ThemeMusic.QueueTheme(ThemeId::Next);
     FrameCountdown.Set(UserSettings.GameSpeed);
 
     ServeMapScreen();

@@ -50,7 +50,8 @@ Bytes NeededFont(std::string_view name) {
 
 void PrepareKeyboard() {
     using enum KeyboardFlag;
-    ClearKeyboardFlags({NoMerge, PassAll, PassXoff, PassBreak, PassScroll, PassPause, PassPrint, PassTask, Releases});
+    ClearKeyboardFlags(
+        {NoMerge, PassAll, PassXoff, PassBreak, PassScroll, PassPause, PassPrint, PassTask, Releases});
     FlushKeys();
 }
 

@@ -19,6 +19,7 @@
 #include "graphics/text_format.h"
 #include "graphics/video_mode.h"
 #include "media/digital_sound.h"
+#include "netplay/link/serial_link_manager.h"
 #include "netplay/multiplayer.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -29,6 +30,7 @@
 #include "shell/screens/movies.h"
 #include "shell/screens/pictures.h"
 #include "shell/settings/game_settings.h"
+#include "world/game_state.h"
 #include "world/options.h"
 
 SoundCardSettings ConfiguredSoundCard;
@@ -87,7 +89,8 @@ int Refuse(std::string_view reason, int exitCode) {
 
 std::string DiskSpaceComplaint() {
     const StartUpTexts& texts = ThisEdition.StartUp;
-    return std::string(texts.LowDiskSpace) + ".\n" + FormatText(texts.DiskSpaceNeeded, AdvisedMegabytes) + "\n";
+    return std::string(texts.LowDiskSpace) + ".\n" + FormatText(texts.DiskSpaceNeeded, AdvisedMegabytes) +
+           "\n";
 }
 
 void StartSound(std::string_view settings) {
@@ -169,7 +172,7 @@ int RunProgram(const std::vector<std::string_view>& arguments) {
 }
 
 void ExitProgram() {
-    RestoreSerialPriority();
+    if (GameType == GameMode::Modem || GameType == GameMode::NullModem) SerialLink.SetIrqPriority(0);
     SwitchDisplayMode(OriginalDisplayMode);
     KeyboardShutdown();
     MouseShutdown();

@@ -53,7 +53,12 @@ constexpr MenuEntry MenuEntries[] = {
     {.Id = Choice::Load, .Caption = Text::LoadGame, .Y = 53, .YWithExpansion = 65},
     {.Id = Choice::Multiplayer, .Caption = Text::MultiplayerGame, .Y = 71, .YWithExpansion = 80},
     {.Id = Choice::Intro, .Caption = Text::Intro, .Y = 89, .YWithExpansion = 95},
-    {.Id = Choice::Exit, .Caption = Text::ExitGame, .Y = 107, .YWithExpansion = 110, .X = 118, .Width = AutoSize},
+    {.Id = Choice::Exit,
+     .Caption = Text::ExitGame,
+     .Y = 107,
+     .YWithExpansion = 110,
+     .X = 118,
+     .Width = AutoSize},
 };
 
 constexpr Rect MenuBox = {85, 0, 152, 136};
@@ -92,7 +97,8 @@ Choice ShowMainMenu(uint32_t timeOut) {
     for (const MenuEntry& entry : MenuEntries) {
         if (entry.Id == Choice::Expansion && !expansion) continue;
         dialog.Add(buttons.emplace_back(ToInt(entry.Id), entry.Caption, TextStyle::DialogCentred, entry.X,
-                                        expansion ? entry.YWithExpansion : entry.Y, entry.Width, ButtonHeight));
+                                        expansion ? entry.YWithExpansion : entry.Y, entry.Width,
+                                        ButtonHeight));
         order.push_back(&buttons.back());
     }
     dialog.DrawBackground = DrawTitleBackground;
@@ -179,8 +185,8 @@ void ShowFirstFrame() {
     constexpr int MessageLength = 21;
     constexpr int MessageLineHeight = 7;
 
-    const Point origin = MapDisplay.ViewOrigin();
-    ScreenMessages.Init(origin.X, origin.Y, MessageLines, MessageLength, MessageLineHeight);
+    const Rect view = MapDisplay.ViewArea();
+    ScreenMessages.Init(view.X, view.Y, MessageLines, MessageLength, MessageLineHeight);
     FadeOutAndClear();
     SetDrawPage(&VideoPage);
     MapDisplay.RequestRedraw(Redraw::Complete);

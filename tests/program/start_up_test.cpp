@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "tests/program/game_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr std::string_view ToTheMenu = "wait 900\nshot menu.ppm\n";
+
+TEST(StartUp, SomeSwitchesOnlyAnswer) {
+    const struct {
+        Language Edition;
+        const char* Argument;
+        const char* Answer;
+    } cases[] = {
+        {Language::French, "-h", "Paramètres:"},
+        {Language::German, "/?", "außerhalb des Spiels"},
+        {Language::French, "-xqz", "Commande d'option invalide."},
+    };
+    for (const auto& [edition, argument, answer] : cases) {
+        GameProgram game(edition);
+        game.Arguments = {argument};
+        EXPECT_EQ(game.Run(ToTheMenu), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(answer));
+        EXPECT_FALSE(game.Folder.Has("menu.ppm"));
+    }
+}
+
+TEST(StartUp, AMissingOrDamagedFileIsNamed) {
+    const struct {
+        const char* File;
+        bool Removed;
+        const char* Message;
+        int ExitCode;
+    } cases[] = {
+        {"KORVANE.INI", true, "SETUP", 0},          {"LOCAL.MIX", true, "LOCAL.MIX", 255},
+        {"KORVANE.MIX", false, "KORVANE.MIX", 255}, {"KORVANE.FRE", false, "KORVANE.FRE", 255},
+        {"TITLE.CPS", false, "TITLE.CPS", 255},
+    };
+    for (const auto& [file, removed, message, exitCode] : cases) {
+        GameProgram game;
+        game.Folder.Write(file, "\xFF\xFF\xFF");
+        if (removed) fs::remove(game.Folder.Path() / file);
+        EXPECT_EQ(game.Run(ToTheMenu), exitCode) << file;
+        EXPECT_THAT(game.Output(), HasSubstr(message));
+    }
+}
+
+TEST(StartUp, ALongSettingsFileIsKeptWhole) {
+    GameProgram game;
+    const std::string notes = "[Notes]\r\n" + std::string(70'000, 'x') + "=1\r\n";
+    game.Folder.Write("KORVANE.INI", notes + "[Intro]\r\nPlayIntro=Yes\r\n");
+    ASSERT_EQ(game.Run("wait 5"), 0) << game.Output();
+
+    const std::string settings = game.Folder.ReadText("KORVANE.INI");
+    EXPECT_TRUE(settings.starts_with(notes));
+    EXPECT_THAT(settings.substr(notes.size()), HasSubstr("PlayIntro=No"));
+}
+
+TEST(StartUp, TheMenuIsLeftByItsLastButton) {
+    GameProgram game;
+    ASSERT_EQ(game.Run(std::string(ToTheMenu) + "key up\nkey enter\nwait 600\nshot after.ppm"), 0)
+        << game.Output();
+    EXPECT_GT(game.Shot("menu.ppm").ColourCount(), 8);
+    EXPECT_FALSE(game.Folder.Has("after.ppm"));
+}
+
+TEST(StartUp, TheDiscIsKnownByItsLabel) {
+    GameProgram installed;
+    ASSERT_EQ(installed.Run(ToTheMenu), 0);
+
+    for (const std::string label : {"VEK", "OTHER"}) {
+        GameProgram game;
+        const fs::path disc = game.Folder.Path() / label;
+        fs::create_directory(disc);
+        for (const char* name : {"MOVIES.MIX", "GENERAL.MIX", "SCORES.MIX"}) {
+            fs::rename(game.Folder.Path() / name, disc / name);
+        }
+        game.Arguments.clear();
+        game.Environment["KORVANE_DISC"] = disc;
+
+        // Escape does nothing in the menu, and cancels the request for the disc.
+        const bool known = label == "VEK";
+        EXPECT_EQ(game.Run(std::string(ToTheMenu) + "key escape\nwait 60"), known ? 0 : 255) << game.Output();
+        EXPECT_EQ(game.Shot("menu.ppm").PixelsUnlike(installed.Shot("menu.ppm")) == 0, known);
+    }
+}
+
+}  // namespace
