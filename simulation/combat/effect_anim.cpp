@@ -13,8 +13,6 @@
 #include "world/options.h"
 #include "world/saved_record.h"
 
-IndexedObjectPool<EffectAnim> EffectAnimPool;
-
 namespace {
 
 constexpr Coordinate MissileDoorOffset = Coordinate::At(-10, -384);

@@ -12,8 +12,6 @@
 #include "world/needs.h"
 #include "world/saved_record.h"
 
-IndexedObjectPool<Projectile> ProjectilePool;
-
 namespace {
 
 constexpr int FacingScatter = 5;  // either way

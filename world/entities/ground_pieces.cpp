@@ -7,10 +7,6 @@
 #include "world/options.h"
 #include "world/saved_record.h"
 
-IndexedObjectPool<TileSetPiece> TileSetPiecePool;
-IndexedObjectPool<OverlayPiece> OverlayPiecePool;
-IndexedObjectPool<SmudgeMark> SmudgeMarkPool;
-
 namespace {
 
 constexpr int LargestCrater = 4;

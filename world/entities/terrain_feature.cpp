@@ -10,8 +10,6 @@
 #include "world/options.h"
 #include "world/saved_record.h"
 
-IndexedObjectPool<TerrainFeature> TerrainFeaturePool;
-
 namespace {
 
 constexpr int CrumbleRate = 2;
