@@ -59,7 +59,7 @@ TEST_F(CombatObjects, AShotFromTheDarkShowsTheShooter) {
 TEST_F(CombatObjects, InALinkedGameBeingSeenChangesNothingShared) {
     const ScopedValue<GameMode> linked(GameType, GameMode::Network);
     Infantry& soldier = Put(InfantryId::E1, Computer, 40, 40);
-    EXPECT_TRUE(soldier.RevealTo(LocalHouse));
+    EXPECT_TRUE(soldier.SeenByPlayer);
     EXPECT_FALSE(game.House(Computer).Discovered);
 }
 
@@ -186,9 +186,11 @@ protected:
 TEST_F(TargetScans, OfEqualsTheFirstExaminedWins) {
     const struct {
         int column, row;
-    } lastToFirst[] = {{22, 21}, {18, 21}, {22, 19}, {22, 18}, {18, 22}, {18, 18}, {21, 20}};
+    } lastToFirst[] = {{2, 1}, {-2, 1}, {2, -1}, {2, -2}, {-2, 2}, {-2, -2}, {1, 0}};
+    const CellNumber centre = scanner.MuzzleCoord(Gun).Cell();
     for (const auto& [column, row] : lastToFirst) {
-        const Infantry& newcomer = Put(InfantryId::E1, Player, column, row);
+        const Infantry& newcomer =
+            Put(InfantryId::E1, Player, ColumnOf(centre) + column, RowOf(centre) + row);
         EXPECT_EQ(Choice(scanner, {Scan::Guard, Scan::Infantry}), &newcomer) << column << "," << row;
     }
 }
