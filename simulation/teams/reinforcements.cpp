@@ -116,20 +116,30 @@ CellNumber LineUp(MobileUnit& unit, CellNumber cell, Facing facing) {
     return 0;
 }
 
-CellNumber NearestCellInWindow(CellNumber cell) {
+// `depth` cells in from where a unit waits beyond the edge.
+CellNumber CellInsideEdge(CellNumber outside, SourceEdge edge, int depth) {
     const MapWindow& window = WorldMap.Window();
-    return CellAt(std::clamp(ColumnOf(cell), window.X, window.EndX() - 1),
-                  std::clamp(RowOf(cell), window.Y, window.EndY() - 1));
+    int column = ColumnOf(outside);
+    int row = RowOf(outside);
+    if (edge == SourceEdge::North) row = window.Y - 1 + depth;
+    if (edge == SourceEdge::East) column = window.EndX() - depth;
+    if (edge == SourceEdge::South) row = window.EndY() - depth;
+    if (edge == SourceEdge::West) column = window.X - 1 + depth;
+    return CellAt(std::clamp(column, window.X, window.EndX() - 1),
+                  std::clamp(row, window.Y, window.EndY() - 1));
 }
 
 bool ArriveOverEdge(const Group& group, SourceEdge edge) {
     const Facing facing = FacingOf(Turned(CompassDirection::North, 2 * ToInt(edge)));
     CellNumber cell = WorldMap.FindEdgeCell(edge, group.House.Id());
+
+    // With no team to lead them on, the first go in furthest, so as not to shut the others out.
+    int depth = static_cast<int>(group.Units.size());
     for (MobileUnit* unit : group.Units) {
         cell = LineUp(*unit, cell, facing);
         if (cell == 0) break;
         unit->QueueMission(group.HasTeam ? MissionId::Guard : MissionId::Move);
-        if (!group.HasTeam) unit->SetDestination(CellRef(NearestCellInWindow(cell)));
+        if (!group.HasTeam) unit->SetDestination(CellRef(CellInsideEdge(cell, edge, depth--)));
         unit->StartQueuedMission();
     }
     return !group.Units[0]->OffMap;

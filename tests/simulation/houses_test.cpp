@@ -22,6 +22,13 @@ bool Offers(SpecialWeapon weapon) {
     return ShellStandIn.Offers(ClassId::SpecialWeapon, ToInt(weapon));
 }
 
+// A player's buildings count only once they have been seen.
+void SeeOwnBase() {
+    for (Structure& building : StructurePool) {
+        if (building.PlayerOwned) building.RevealTo(LocalHouse);
+    }
+}
+
 PlayerHouse& HouseOfPlayer(int player) {
     return TestGame::House(PlayerHouseIds[player]);
 }
@@ -121,6 +128,7 @@ TEST(House, DecaysAndLosesItsRadarWithoutPower) {
         000=GoodGuy,HQ,256,1300,0,None
         001=GoodGuy,NUKE,256,1304,0,None
     )");
+    SeeOwnBase();
     const Structure& radar = *game.Find(StructureId::Hq);
     game.Run(905);
     EXPECT_TRUE(ShellStandIn.RadarOn);
@@ -194,6 +202,7 @@ TEST(SpecialWeapons, TheIonCannonChargesFiresAndGoesWithItsUplink) {
         002=GoodGuy,NUK2,256,1308,0,None
         003=BadGuy,NUKE,256,3000,0,None
     )");
+    SeeOwnBase();
     const SpecialWeaponCharge& charge = game.House(Good).IonCannon;
     const Structure& target = *game.Find(StructureId::Nuke);
     game.Run(5);
@@ -221,6 +230,7 @@ TEST(SpecialWeapons, TheTempleLaunchesOneMissileForEachSetOfParts) {
         001=BadGuy,NUK2,256,1305,0,None
         002=GoodGuy,NUKE,256,3000,0,None
     )");
+    SeeOwnBase();
     PlayerHouse& house = game.House(Bad);
     const Structure& target = *game.Find(StructureId::Nuke);
     game.Run(5);

@@ -333,6 +333,7 @@ TEST(Reinforcements, ATemporaryKindGoesWhenItsWorkIsDone) {
                   std::string("[GoodGuy]\nEdge=South\n[STRUCTURES]\n000=GoodGuy,AFLD,256,1040,0,None"));
     PlayerHouse& house = game.House(Good);
     const auto isDone = [] { return TeamKindPool.Count() == 0; };
+    game.Find(StructureId::Afld)->RevealTo(LocalHouse);
     game.Run(2);
 
     ASSERT_TRUE(LaunchReinforcementTeam(house, AircraftKinds[AircraftId::C17], &VehicleKinds[VehicleId::Ltnk],
