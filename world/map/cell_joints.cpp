@@ -50,7 +50,7 @@ struct ConcreteHalf {
     };
 
     std::array<CompassDirection, 5> Neighbours;
-    CompassDirection Partner;
+    CompassDirection NextPair;  // the side away from its own partner
     uint8_t PlainFrame;
     std::array<Shape, 3> Shapes;
 
@@ -64,7 +64,7 @@ struct ConcreteHalf {
 
 constexpr ConcreteHalf EvenColumn = {
     .Neighbours = {North, South, SouthWest, West, NorthWest},
-    .Partner = West,
+    .NextPair = West,
     .PlainFrame = 0,
     .Shapes = {{{.Frame = 9, .For = {4, 6, 7, 10, 12, 14}},
                 {.Frame = 11, .For = {9, 16, 17, 19, 24, 25}},
@@ -72,7 +72,7 @@ constexpr ConcreteHalf EvenColumn = {
 
 constexpr ConcreteHalf OddColumn = {
     .Neighbours = {North, NorthEast, East, SouthEast, South},
-    .Partner = East,
+    .NextPair = East,
     .PlainFrame = 1,
     .Shapes = {{{.Frame = 10, .For = {2, 3, 5, 6, 7, 19}},
                 {.Frame = 8, .For = {8, 12, 20, 24, 25, 28}},
@@ -132,7 +132,7 @@ void MapCell::JoinConcrete() {
         if (frame == OverlayData) return;
         OverlayData = frame;
         Redraw();
-    } else if (hasConcrete(half.Partner) && (hasConcrete(North) || hasConcrete(South))) {
+    } else if (hasConcrete(half.NextPair) && (hasConcrete(North) || hasConcrete(South))) {
         OverlayKinds[OverlayId::Conc].CreateAt(HouseId::None, Number());
     }
 }

@@ -119,7 +119,7 @@ template <class Write> ByteBuffer Written(Write fields) {
     ByteWriter writer;
     SavedRecord record(writer);
     fields(record);
-    return writer.Take();
+    return writer.Release();
 }
 
 template <class Read> bool IsAccepted(Bytes bytes, Read fields) {
