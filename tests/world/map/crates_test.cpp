@@ -80,7 +80,7 @@ TEST_F(Crates, OfSteelServeOnlyTheSecondSide) {
     Collect(HouseId::GoodGuy, OverlayId::Scrate);
     EXPECT_EQ(EffectAnimPool.Count(), 0);
     Collect(HouseId::BadGuy, OverlayId::Scrate);
-    EXPECT_TRUE(second.MissileParts[0]);
+    EXPECT_EQ(std::count(second.MissileParts.begin(), second.MissileParts.end(), true), 1);
     EXPECT_TRUE(game_.FindEffect(EffectId::Empulse));
     EXPECT_EQ(CrateCount, 1);
 }

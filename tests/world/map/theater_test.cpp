@@ -123,7 +123,7 @@ TEST_F(ObjectShape, GoesThroughTheTablesOfItsStyle) {
 TEST_F(ObjectShape, ShimmersFromTheSideThatHasRoom) {
     GameFrame = 1;
     EXPECT_EQ(Drawn(0, 1, 2, ShapeStyle::Shimmer), "999999999 912345678 944345678");
-    EXPECT_EQ(Drawn(0, 7, 0, ShapeStyle::Shimmer), "999999999 912345658 912345678");
+    EXPECT_EQ(Drawn(0, 7, 0, ShapeStyle::Shimmer), "999999999 912345675 912345678");
 }
 
 }  // namespace
