@@ -185,6 +185,7 @@ bool Structure::SellVisitorInstead() {
     SendRadioTo(Radio::OverAndOut);
     visitor.Sell(Switch::On);
     QueueMission(MissionId::Guard);
+    AnimDone = true;  // or a bay at work would run this step again, and be sold too
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "simulation/houses/base_plan.h"
 #include "tests/support/test_game.h"
 #include "world/saved_record.h"
+#include "world/selection.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ protected:
     void Start(const std::string& structures, const std::string& rest = "") {
         ASSERT_TRUE(game.Start(Scenario(structures, rest)));
         for (Structure& building : StructurePool) {
+            const SetupScope setup;
             if (building.Owner->IsLocal()) building.RevealTo(LocalHouse);
         }
         game.Run(2);
@@ -260,7 +262,8 @@ TEST_F(Structures, UnderItsOptionASoldYardPacksUp) {
 
 TEST_F(Structures, ADockedHarvesterSharesItsRefinerysFateUnlessThatIsSold) {
     const auto dock = [this]() -> GroundVehicle& {
-        Start(Building("GoodGuy", "PROC", 20, 20), "[UNITS]\n0=GoodGuy,HARV,256,1620,0,Harvest,None\n");
+        Start(Building("GoodGuy", "PROC", 20, 20),
+              "[UNITS]\n0=GoodGuy,HARV,256,1620,0,Harvest,None\n[OVERLAY]\n1620=XN1\n");
         GroundVehicle& harvester = *game.Find(VehicleId::Harv);
         harvester.Load = TrackedDrive::FullLoad;
         EXPECT_TRUE(game.RunUntil([&] { return Player().StoredXeronite > 0; }));
@@ -303,7 +306,7 @@ TEST_F(Structures, DefencesFireOnWhatTheyCanHitWhenTheyHaveThePower) {
         const char* kind;
         bool powered;
         bool fires;
-    } cases[] = {{"GTWR", false, true}, {"GUN", false, true}, {"ATWR", false, false}, {"ATWR", true, true},
+    } cases[] = {{"GTWR", false, true},  {"GUN", false, true}, {"ATWR", false, false}, {"ATWR", true, true},
                  {"LASR", false, false}, {"LASR", true, true}, {"SAM", true, false}};
     for (const auto& [kind, powered, fires] : cases) {
         Start(Building("GoodGuy", kind, 20, 20) + (powered ? Building("GoodGuy", "NUK2", 10, 10) : ""),
@@ -322,7 +325,10 @@ TEST_F(Structures, ASamSiteRisesFiresTwiceAndSinks) {
     EXPECT_EQ(damage, 11) << "while lowered";
 
     AirUnit& aircraft = *AirUnitPool.Allocate(AircraftId::Tran, GoodGuy);
-    ASSERT_TRUE(aircraft.PutOnMap(CentreOfCell(CellAt(19, 14))));
+    {
+        const SetupScope setup;
+        ASSERT_TRUE(aircraft.PutOnMap(CentreOfCell(CellAt(19, 14))));
+    }
     aircraft.Strength = 5000;
     int shots = 0;
     std::set<int> stages;
@@ -368,6 +374,49 @@ TEST_F(Structures, TheRepairBayMendsAVehicleAndSellsItInItsOwnPlace) {
     EXPECT_FALSE(tank.Active);
     EXPECT_TRUE(bay.Active);
     EXPECT_EQ(bay.Mission, MissionId::Guard);
+}
+
+TEST_F(Structures, AHelipadComesWithAnAircraftAndRearmsItFasterWithPower) {
+    const std::pair<std::string, int> cases[] = {{Building("GoodGuy", "NUKE", 30, 20), 30}, {"", 45}};
+    for (const auto& [plant, framesPerRound] : cases) {
+        Start(Building("GoodGuy", "HPAD", 20, 20) + plant);
+        AirUnit& aircraft = *game.Find(AircraftId::Vtol);
+        game.Run(100);
+        game.OrderMove(aircraft, CellAt(24, 24));
+        ASSERT_TRUE(game.RunUntil([&] { return aircraft.Coord.Cell() == CellAt(24, 24); }));
+        aircraft.AmmoLeft = 0;
+        game.Order(aircraft, MissionId::Enter, TargetRef::None, game.Find(Hpad)->ToTargetRef());
+        ASSERT_TRUE(game.RunUntil([&] { return aircraft.AmmoLeft == 1; }));
+        const int start = GameFrame;
+        ASSERT_TRUE(game.RunUntil([&] { return aircraft.AmmoLeft == 2; }));
+        EXPECT_EQ(GameFrame - start, framesPerRound);
+    }
+}
+
+TEST_F(Structures, OnlyOneOfSeveralFactoriesIsPrimary) {
+    Start(Building("GoodGuy", "WEAP", 20, 20) + Building("GoodGuy", "WEAP", 24, 20) +
+          Building("GoodGuy", "PYLE", 30, 20));
+    const auto click = [this](Structure& factory) {
+        DeselectAll();
+        factory.AddToSelection();
+        factory.OrderOnObject(factory.ActionOnObject(factory), factory);
+        game.RunFrame();
+        return factory.Primary;
+    };
+    const auto factories = game.All(Weap);
+    EXPECT_FALSE(click(*game.Find(Pyle)));
+    EXPECT_TRUE(click(*factories[0]));
+    EXPECT_TRUE(click(*factories[1]));
+    EXPECT_FALSE(factories[0]->Primary);
+}
+
+TEST_F(Structures, AnAirfieldHasItsVehicleFlownIn) {
+    Start(Building("GoodGuy", "AFLD", 20, 20) + Building("GoodGuy", "NUKE", 30, 20));
+    Produce(ClassId::VehicleKind, ToInt(VehicleId::Bggy));
+    ASSERT_EQ(game.Count(VehicleId::Bggy), 1);
+    const GroundVehicle& buggy = *game.Find(VehicleId::Bggy);
+    ASSERT_TRUE(game.RunUntil([&] { return !buggy.OffMap; }));
+    EXPECT_LE(CellDistance(buggy.Coord.Cell(), CellAt(21, 20)), 4);
 }
 
 TEST_F(Structures, TheComputerRepairsWithMoneyAndSellsWithout) {
@@ -439,10 +488,11 @@ TEST_F(Structures, TheComputerChoosesAmongTheMostWantedKindAndThoseAfterIt) {
 }
 
 TEST_F(Structures, BadLinesAreSkippedAndLeaveNoTrace) {
-    Start("0=Nobody,PYLE,256,1300,0,None\n1=GoodGuy,NOPE,256,1300,0,None\n2=GoodGuy,PYLE,256,5000,0,None\n"
-          "3=GoodGuy,PYLE,256,-70,0,None\n4=GoodGuy,PYLE\n5=GoodGuy,PYLE,256,4094,0,T\n"
-          "6=GoodGuy,SBAG,256,1400,0,T\n7=GoodGuy,NUKE,300,1300,0,T\n",
-          "[Triggers]\nT=Destroyed,Lose,0,None,None,1\n");
+    Start(
+        "0=Nobody,PYLE,256,1300,0,None\n1=GoodGuy,NOPE,256,1300,0,None\n2=GoodGuy,PYLE,256,5000,0,None\n"
+        "3=GoodGuy,PYLE,256,-70,0,None\n4=GoodGuy,PYLE\n5=GoodGuy,PYLE,256,4094,0,T\n"
+        "6=GoodGuy,SBAG,256,1400,0,T\n7=GoodGuy,NUKE,300,1300,0,T\n",
+        "[Triggers]\nT=Destroyed,Lose,0,None,None,1\n");
     ASSERT_EQ(StructurePool.Count(), 1);
     EXPECT_EQ(game.Find(Nuke)->Strength, 200);
     EXPECT_EQ(TriggerFromName("T")->AttachCount, 1);
