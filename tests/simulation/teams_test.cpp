@@ -1,7 +1,7 @@
 // The scenario's script: team kinds, teams, triggers and reinforcements.
 #include <gtest/gtest.h>
 
-#include "simulation/scenario/scenario.h"
+#include "simulation/saves/saved_game.h"
 #include "simulation/teams/reinforcements.h"
 #include "tests/support/test_game.h"
 
@@ -192,6 +192,30 @@ TEST(Teams, LoopUntilWeakenedThenFallBackToABuilding) {
     cars[2]->Destroy();
     game.Run(1);
     EXPECT_FALSE(team.Active && team.Launched);
+}
+
+TEST(Teams, AndTriggersCarryOnAfterALoad) {
+    TestGame game(R"(
+        [TeamTypes]
+        Walk=BadGuy,0,0,0,0,0,7,1,0,0,2,BGGY:1,E1:1,1,Move:0
+        [Triggers]
+        LATE=Time,Lose,12,BadGuy,Walk,0
+        [Waypoints]
+        0=665
+        [UNITS]
+        000=BadGuy,BGGY,256,650,0,Guard,None
+        [INFANTRY]
+        000=BadGuy,E1,256,651,0,Guard,0,None
+    )");
+    game.Run(120);
+    ASSERT_TRUE(WriteSavedGame(1, "On the way"));
+    game.Run(300);
+    ASSERT_TRUE(ReadSavedGame(1));
+
+    EXPECT_EQ(TeamCountByKind(*TeamKindFromName("Walk")), 1);
+    EXPECT_TRUE(game.RunUntil([&] { return IsAt(game.Find(InfantryId::E1), 665); }, 800));
+    EXPECT_TRUE(game.RunUntil([&] { return game.Outcome; }));
+    EXPECT_EQ(GameFrame, 11 * 90 + 15 + 1);
 }
 
 TEST(Triggers, WipingOutAHouseWinsOrLosesOnceTheGraceIsOver) {
