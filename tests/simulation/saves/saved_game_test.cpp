@@ -91,6 +91,8 @@ TEST_F(SavedGame, ComesBackByteForByteThroughoutABattle) {
 }
 
 TEST_F(SavedGame, GoesOnAsTheGameItWasTakenFrom) {
+    // A cell that holds nothing but a waypoint's mark is not saved.
+    for (const CellNumber waypoint : {650, 660}) WorldMap[waypoint].Seen = true;
     game.Run(200);
     const ByteBuffer saved = Save();
     const RandomState generators = RandomGenerators;

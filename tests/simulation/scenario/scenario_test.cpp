@@ -110,6 +110,13 @@ TEST(ScenarioLoading, RefusesWhatCannotBePlayed) {
     EXPECT_FALSE(LoadMission("MISSING"));
 }
 
+int CratesOnMap() {
+    int count = 0;
+    for (CellNumber cell = 0; cell < MapCellCount; ++cell)
+        count += WorldMap[cell].Overlay == OverlayId::Wcrate;
+    return count;
+}
+
 constexpr std::string_view FourCorners = "[Waypoints]\n0=520\n1=565\n2=3400\n3=3445";
 
 TEST(MultiplayerStart, GivesEachPlayerACornerAndForces) {
@@ -129,7 +136,7 @@ TEST(MultiplayerStart, GivesEachPlayerACornerAndForces) {
     EXPECT_EQ(game.Count(VehicleId::Mtnk, first), 6);
     EXPECT_EQ(game.Count(VehicleId::Ltnk, second), 12);
     EXPECT_EQ(game.Count(InfantryId::E1, first), 4);
-    EXPECT_EQ(CrateCount, 2);
+    EXPECT_EQ(CratesOnMap(), 2);
 
     const GroundVehicle& one = *game.Find(VehicleId::Mcv, first);
     const GroundVehicle& other = *game.Find(VehicleId::Mcv, second);
@@ -176,7 +183,7 @@ TEST(LogicFrame, CountsTimeAndDropsCratesOnlyInALinkedGame) {
         game.Start(FourCorners, setup);
         CrateTimerOn = true;
         game.Run(10);
-        EXPECT_EQ(CrateCount, IsMultiplayer() ? 1 : 0);
+        EXPECT_EQ(CratesOnMap(), IsMultiplayer() ? 1 : 0);
         EXPECT_EQ(MissionScore.ElapsedTicks, 40u);
         EXPECT_EQ(EventGraceFrames, 440);
     }
