@@ -268,11 +268,7 @@ bool Infantry::BoardOnArrival() {
     CombatObject* carrier = Contact;
     if (!carrier || carrier->Coord.Cell() != Coord.Cell() || carrier->ToTargetRef() != NavTarget)
         return false;
-    if (SendRadioTo(Radio::Aboard) == Radio::AttachToTransport) {
-        // The others who wait for the carrier must not forget it.
-        const ScopedValue boarding(BoardingInProgress, true);
-        carrier->Cargo.Attach(this);
-    }
+    if (SendRadioTo(Radio::Aboard) == Radio::AttachToTransport) carrier->Cargo.Attach(this);
     return true;
 }
 
