@@ -135,6 +135,9 @@ int MobileUnit::EnterStep() {
             SetDestination(TargetRef::None);
             return Pause;
         }
+
+        // It was told to wait its turn.
+        if (host && host->Active && host->Contact && host->ToTargetRef() == HomeRef) return Pause;
         HomeRef = TargetRef::None;
     }
     if (Active) BecomeIdle(false);

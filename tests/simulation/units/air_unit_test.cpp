@@ -15,8 +15,7 @@ AirUnit& Launch(AircraftId kind, CellNumber cell, int altitude, HouseId house = 
 }
 
 void LiftShroud() {
-    for (CellNumber cell = 0; cell < MapCellCount; ++cell)
-        WorldMap[cell].Seen = WorldMap[cell].Revealed = true;
+    for (CellNumber cell = 0; cell < MapCellCount; ++cell) WorldMap.RevealCell(cell, LocalHouse);
 }
 
 // How many cells know of the aircraft, as their occupier or as overlapping them.
@@ -81,11 +80,18 @@ TEST(Aircraft, StrikesReturnsToItsPadAndRearms) {
             2=BadGuy,TMPL,256,2600,0,None
         )");
         LiftShroud();
-        AirUnit& aircraft = Launch(kind, CellAt(14, 16), 0);
         const Structure& target = *game.Find(StructureId::Tmpl);
         const Structure& pad = *game.Find(StructureId::Hpad);
         const int strength = target.Strength;
 
+        // The pad comes with an aircraft, which must make room.
+        game.Run(200);
+        AirUnit& gift = *game.Find(AircraftId::Vtol);
+        EXPECT_TRUE(IsParked(gift));
+        EXPECT_EQ(pad.Contact, &gift);
+        gift.Destroy();
+
+        AirUnit& aircraft = Launch(kind, CellAt(14, 16), 0);
         game.OrderAttack(aircraft, target);
         ASSERT_TRUE(game.RunUntil([&] { return aircraft.AmmoLeft == 0; }));
         ASSERT_TRUE(game.RunUntil([&] { return aircraft.Altitude == 0; }));
@@ -185,6 +191,7 @@ TEST(Aircraft, APlaneStrafesInThreePassesAndLeaves) {
 TEST(Aircraft, ACargoPlaneDeliversAtTheAirfieldOrPaysBack) {
     for (const bool hasAirfield : {true, false}) {
         TestGame game(hasAirfield ? "[STRUCTURES]\n0=GoodGuy,AFLD,256,2080,0,None\n" : "");
+        LiftShroud();
         game.Run(2);
         const int credits = game.House(HouseId::GoodGuy).Credits;
         AirUnit& plane = Launch(AircraftId::C17, CellAt(60, 33), AirUnit::FlyingHeight);

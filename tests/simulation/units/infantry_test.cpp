@@ -147,6 +147,24 @@ TEST(Infantry, XeroniteHurtsAllButTheChemicalWarrior) {
     EXPECT_EQ(game.Find(InfantryId::E5)->Strength, InfantryKinds[InfantryId::E5].FullStrength);
 }
 
+TEST(Infantry, ACrowdedBattleLeavesTheCellsInOrder) {
+    std::string scenario = "[INFANTRY]\n";
+    const char* kinds[] = {"E1", "E2", "E3", "E4", "E5", "E6", "ZEVO", "C1"};
+    for (int i = 0; i < 80; ++i) {
+        scenario += Soldier("GoodGuy", kinds[i % 8], 10, 20 + i / 5, i % 5, "Hunt");
+        scenario += Soldier("BadGuy", kinds[i % 8], 30, 20 + i / 5, i % 5, "Hunt");
+    }
+    TestGame game(scenario);
+    game.Run(1000);
+    EXPECT_LT(InfantryPool.Count(), 100);
+
+    while (InfantryPool.Count() > 0) InfantryPool.ActiveAt(0).Destroy();
+    EXPECT_EQ(SpotsTaken(), 0);
+    for (CellNumber cell = 0; cell < MapCellCount; ++cell) {
+        for (const MapEntity* overlapper : WorldMap[cell].Overlappers) EXPECT_FALSE(As<Infantry>(overlapper));
+    }
+}
+
 constexpr const char* EnemyPlant = "[STRUCTURES]\n0=BadGuy,NUKE,256,1300,0,None\n[INFANTRY]\n";
 
 TEST(Infantry, AnEngineerCapturesABuildingAndIsSpent) {
