@@ -247,10 +247,11 @@ TEST_F(VehicleFighting, CarriesTheEnemysFlagHomeToEndHim) {
 
     // However the carrier goes, the flag stays in the game.
     first.Destroy();
-    ASSERT_TRUE(WorldMap[CellAt(30, 27)].HasFlag);
+    const CellNumber dropped = TargetRefToCell(game.House(Computer).FlagLocation);
+    ASSERT_TRUE(WorldMap[dropped].HasFlag);
 
     GroundVehicle& second = Put(VehicleId::Bike, Middle);
-    game.OrderMove(second, CellAt(30, 27));
+    game.OrderMove(second, dropped);
     ASSERT_TRUE(game.RunUntil([&] { return second.CarriesFlag(); }));
     game.OrderMove(second, CellAt(30, 32));
     EXPECT_TRUE(game.RunUntil([&] { return game.House(Computer).SelfDestructing; }));

@@ -9,6 +9,9 @@ using ConstructionVehicle = VehicleField;
 using Harvester = VehicleField;
 
 constexpr CellNumber Middle = CellAt(30, 30);
+// A building counts for its house only once it has been seen.
+constexpr std::string_view OneRefinery =
+    "[UNITS]\n0=GoodGuy,JEEP,256,1299,0,Guard,None\n[STRUCTURES]\n0=GoodGuy,PROC,256,1300,0,None\n";
 
 TEST_F(ConstructionVehicle, TurnsAndBecomesAYardOfLikeStrength) {
     for (const bool threePointTurns : {false, true}) {
@@ -57,7 +60,7 @@ TEST_F(ConstructionVehicle, OfTheComputerLooksFurtherNorthForRoom) {
 }
 
 TEST_F(Harvester, FillsDocksEarnsAndGoesBack) {
-    Put(StructureId::Proc, CellAt(20, 20));
+    ASSERT_TRUE(game.Start(OneRefinery));
     Sow(30, 28, 4, 4, 11);
     GroundVehicle& harvester = Put(VehicleId::Harv, CellAt(26, 26));
     const PlayerHouse& house = game.House(Player);
@@ -66,7 +69,7 @@ TEST_F(Harvester, FillsDocksEarnsAndGoesBack) {
     EXPECT_EQ(harvester.PipTotal(), 7);
     const CellNumber field = harvester.Coord.Cell();
     ASSERT_TRUE(game.RunUntil([&] { return harvester.OffMap; }));
-    EXPECT_EQ(CellsClaimedByVehicles(), 0);
+    EXPECT_EQ(CellsClaimedByVehicles(), 1) << "the jeep's alone";
     ASSERT_TRUE(game.RunUntil([&] { return !harvester.OffMap; }));
     EXPECT_EQ(harvester.Load, 0);
     EXPECT_EQ(house.HarvestedTotal, 700);
@@ -77,7 +80,7 @@ TEST_F(Harvester, FillsDocksEarnsAndGoesBack) {
 }
 
 TEST_F(Harvester, SeveralTakeTurnsAtOneRefinery) {
-    Put(StructureId::Proc, CellAt(20, 20));
+    ASSERT_TRUE(game.Start(OneRefinery));
     Sow(26, 24, 8, 8, 11);
     std::vector<GroundVehicle*> waiting;
     for (int i = 0; i < 3; ++i) waiting.push_back(&Put(VehicleId::Harv, CellAt(26, 25 + 2 * i)));
