@@ -11,6 +11,8 @@ void AddStarterData(Build& build) {
     AddSettings(build);
     AddFonts(build);
     AddLanguageTexts(build);
+    AddCursors(build);
+    AddPanels(build);
 }
 
 }  // namespace datagen

@@ -13,6 +13,9 @@ void AddFonts(Build& build);
 // After the fonts, in which the texts are measured.
 void AddLanguageTexts(Build& build);
 
+void AddCursors(Build& build);
+void AddPanels(Build& build);
+
 // All of the steps.
 void AddStarterData(Build& build);
 
