@@ -12,8 +12,8 @@
 namespace datagen {
 namespace {
 
-constexpr int FrameRate = 10;
-constexpr int FadeFrames = 5;
+constexpr int FrameRate = 6;
+constexpr int FadeFrames = 3;
 constexpr int CardHorizon = 172;
 constexpr int TextWidth = 280;
 constexpr int LineHeight = 12;
@@ -72,7 +72,8 @@ private:
         const std::vector<std::string> lines = Wrapped(card.Text);
         const int scale = lines.empty() ? 5 : 2;
         const int headingHeight = 14 * scale;
-        int y = std::max((CardHorizon - 16 - headingHeight - LineHeight * static_cast<int>(lines.size())) / 2, 0);
+        int y =
+            std::max((CardHorizon - 16 - headingHeight - LineHeight * static_cast<int>(lines.size())) / 2, 0);
 
         Picture picture = backdrops_[card.Behind].Scene;
         PaintHeading(picture, face_, card.Heading, y, scale, HouseColours);
@@ -122,7 +123,9 @@ std::string BriefingOf(std::string_view scenario, std::string_view briefings) {
 // A scenario asks for its card by naming itself as one of its movies.
 void ShootBriefings(Build& build, Studio& studio) {
     constexpr int LettersPerSecond = 28;
-    const auto textOf = [&](std::string_view file) { return std::string(TextOf(build.Files().Find(Archive::General, file))); };
+    const auto textOf = [&](std::string_view file) {
+        return std::string(TextOf(build.Files().Find(Archive::General, file)));
+    };
 
     const std::string briefings = textOf(build.TargetEdition().BriefingFile);
     for (const std::string_view line : Fields(briefings, '\n')) {
@@ -155,7 +158,8 @@ void AddTitlePictures(Build& build) {
         build.Add(Archive::General, file, formats::PackPicture(backdrop.Scene.Pixels, backdrop.Palette));
     };
     add("TITLE.CPS", Sky::Dawn, "KORVANE", 138, 5);  // below the menu
-    add(build.TargetEdition().PreviewPicture, Sky::Night, build.InLanguage("PROCHAINEMENT", "DEMN\216CHST"), 50, 3);
+    add(build.TargetEdition().PreviewPicture, Sky::Night, build.InLanguage("PROCHAINEMENT", "DEMN\216CHST"),
+        50, 3);
 }
 
 }  // namespace datagen

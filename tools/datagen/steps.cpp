@@ -13,6 +13,10 @@ void AddStarterData(Build& build) {
     AddLanguageTexts(build);
     AddCursors(build);
     AddPanels(build);
+    AddSounds(build);
+    AddTunes(build);
+    AddTitlePictures(build);
+    AddMovies(build);
 }
 
 }  // namespace datagen

@@ -16,6 +16,14 @@ void AddLanguageTexts(Build& build);
 void AddCursors(Build& build);
 void AddPanels(Build& build);
 
+// Effects, voices, announcements and the samples of the screens.
+void AddSounds(Build& build);
+void AddTunes(Build& build);
+void AddTitlePictures(Build& build);
+
+// After the scenarios, whose briefings it shows.
+void AddMovies(Build& build);
+
 // All of the steps.
 void AddStarterData(Build& build);
 

@@ -49,7 +49,8 @@ void PaintSky(Picture& scene, int horizon) {
 void PaintRidges(Picture& scene, int horizon) {
     for (int ridge = 0; ridge < RidgeCount; ++ridge) {
         for (int x = 0; x < scene.Width; ++x) {
-            const int height = SmoothNoise(x, 0, 44, ridge) / (9 + 5 * ridge) + SmoothNoise(x, 0, 7, ridge) / 64;
+            const int height =
+                SmoothNoise(x, 0, 44, ridge) / (9 + 5 * ridge) + SmoothNoise(x, 0, 7, ridge) / 64;
             const int top = horizon + ridge * (scene.Height - horizon) / 5 - height;
             scene.Fill({x, top, 1, scene.Height - top}, RidgeShades[ridge]);
         }
@@ -88,7 +89,8 @@ Backdrop PaintBackdrop(Sky sky, int horizon) {
     return {std::move(scene), PaletteOf(Skies[ToInt(sky)])};
 }
 
-void PaintHeading(Picture& picture, const Face& face, std::string_view text, int top, int scale, Ramp colours) {
+void PaintHeading(Picture& picture, const Face& face, std::string_view text, int top, int scale,
+                  Ramp colours) {
     constexpr int FaceHeight = 11;
     Picture ink(LetteredWidth(face, text), FaceHeight);
     ink.Letter(face, text, {0, 0}, WhiteColour);

@@ -16,6 +16,7 @@ struct Backdrop {
 Backdrop PaintBackdrop(Sky sky, int horizon);
 
 // Centred, each pixel of the face `scale` pixels wide, shaded from top to bottom and outlined.
-void PaintHeading(Picture& picture, const Face& face, std::string_view text, int top, int scale, Ramp colours);
+void PaintHeading(Picture& picture, const Face& face, std::string_view text, int top, int scale,
+                  Ramp colours);
 
 }  // namespace datagen

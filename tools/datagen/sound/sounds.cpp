@@ -76,7 +76,8 @@ void AddSounds(Build& build) {
     for (const SpeechId speech : AllOf<SpeechId>) {
         build.Add(Archive::Speech, SpeechFileName(speech), CodedByLength(book.Play(SpeechTable[speech])));
     }
-    for (const auto& [heading, archive] : {std::pair{"Side screen", Archive::Transit}, {"Screens", Archive::General}}) {
+    for (const auto& [heading, archive] :
+         {std::pair{"Side screen", Archive::Transit}, {"Screens", Archive::General}}) {
         for (const std::string& name : book.Under(heading)) {
             build.Add(archive, name + ".AUD", CodedByLength(book.Play(name)));
         }

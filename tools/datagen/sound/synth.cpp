@@ -73,7 +73,8 @@ private:
         constexpr int WobblesPerSecond = 7;
         const int64_t pitch = Between(layer_.Pitch, time, length_);
         const int swing = FineSine(time * WobblesPerSecond * 16 / (SampleRate * 16 / FullTurn));
-        step_ = static_cast<uint32_t>(((pitch + pitch * layer_.Wobble * swing / (100 * Unit)) << 32) / (SampleRate * Hertz));
+        step_ = static_cast<uint32_t>(((pitch + pitch * layer_.Wobble * swing / (100 * Unit)) << 32) /
+                                      (SampleRate * Hertz));
         filter_.Tune(Between(layer_.Cutoff, time, length_));
         gain_ = Loudest * layer_.Level / 100 * Envelope(time) / Unit;
         if (layer_.Shape == Wave::Voice) gain_ = gain_ * ShapeSyllable(time) / Unit;

@@ -17,7 +17,9 @@ struct Chord {
 };
 
 struct Tune {
-    int StartOfStep(int step) const { return static_cast<int>(int64_t{step} * SampleRate * 60 / (Tempo * StepsPerBeat)); }
+    int StartOfStep(int step) const {
+        return static_cast<int>(int64_t{step} * SampleRate * 60 / (Tempo * StepsPerBeat));
+    }
 
     std::string Name;
     int Tempo = 0;
@@ -54,7 +56,8 @@ std::optional<Voice> ParseVoice(std::string_view line) {
     std::vector<int> numbers;
     for (const std::string_view word : Words(fields[0])) numbers.push_back(WholeNumber(word).value_or(0));
     const std::optional<Layer> instrument = ParseLayer(fields[1]);
-    if (numbers.size() != 3 || numbers[0] < 1 || numbers[2] < 1 || !instrument || fields[2].empty()) return {};
+    if (numbers.size() != 3 || numbers[0] < 1 || numbers[2] < 1 || !instrument || fields[2].empty())
+        return {};
     return Voice{numbers[0], numbers[1], numbers[2], *instrument, Words(fields[2])};
 }
 
@@ -71,13 +74,15 @@ bool PlayVoice(const Voice& voice, Tune& tune) {
     const auto signAt = [&](size_t index) { return voice.Pattern[index % voice.Pattern.size()]; };
 
     size_t index = 0;
-    for (int step = (voice.FirstBar - 1) * StepsPerBar; step < voice.LastBar * StepsPerBar; step += voice.Stride) {
+    for (int step = (voice.FirstBar - 1) * StepsPerBar; step < voice.LastBar * StepsPerBar;
+         step += voice.Stride) {
         const std::string_view sign = signAt(index++);
         if (sign == "." || sign == "-") continue;
 
         Layer note = voice.Instrument;
         if (sign != "x") {
-            const std::optional<int> pitch = PitchOf(sign, tune.Chords[step / StepsPerBar % tune.Chords.size()]);
+            const std::optional<int> pitch =
+                PitchOf(sign, tune.Chords[step / StepsPerBar % tune.Chords.size()]);
             if (!pitch) return false;
             note.Pitch = {*pitch, *pitch};
         }
