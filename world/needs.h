@@ -67,7 +67,7 @@ void EndSpecialTargeting();
 
 // The radar and the power gauge.
 
-enum class RadarRequest { SwitchOff, SwitchOn, OffAtOnce, OnAtOnce, Reset };
+enum class RadarRequest { Toggle = -1, SwitchOff, SwitchOn, OffAtOnce, OnAtOnce, Reset };
 
 bool IsRadarOn();
 bool HasRadarBeenOn();
