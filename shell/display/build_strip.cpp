@@ -51,7 +51,7 @@ void TakeFinished(const BuildEntry& entry, const ProductionJob& job) {
     CombatObject* product = job.ObjectInProduction();
     if (!product) return MapDisplay.SetTargeting(SpecialWeapon::IonCannon);
 
-    Structure* factory = product->FindFactory(false, false);
+    Structure* factory = product->FindFactory(true, false);
     if (!factory) {
         Order(CommandEventType::Abandon, entry, SpeechId::FactoryBusy);
     } else if (auto* building = As<Structure>(product)) {

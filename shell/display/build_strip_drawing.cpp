@@ -1,4 +1,5 @@
 #include "core/archive.h"
+#include "core/archive_file.h"
 #include "graphics/drawing.h"
 #include "shell/display/build_strip.h"
 #include "simulation/houses/player_house.h"
@@ -89,7 +90,7 @@ void BuildStrip::InitOnce() {
 
 void BuildStrip::LoadTheater(Theater theater) {
     if (std::exchange(Pictures.ClockTheater, theater) != theater) {
-        ReadRemapFile("CLOCK", theater, Pictures.ClockTable);
+        ArchiveFile(RemapFileName("CLOCK", theater)).Read(Pictures.ClockTable);
     }
 }
 

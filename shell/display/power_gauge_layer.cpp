@@ -149,7 +149,7 @@ PowerGaugeButton::PowerGaugeButton(PowerGaugeLayer& gauge)
 bool PowerGaugeButton::Action(InputFlags flags, KeyCode& key) {
     if (!gauge_.IsSidebarShown()) return false;
     gauge_.SetDefaultCursor(CursorKind::Normal);
-    const bool isLow = LocalHouse->PowerRatio() < FractionOne && LocalHouse->PowerOutput > 0;
+    const bool isLow = LocalHouse->PowerRatio() < WholeFraction && LocalHouse->PowerOutput > 0;
     gauge_.ShowHelpText(isLow ? Text::PowerLow : Text::PowerLevel, {.Colour = DialogTextColour});
     UiControl::Action(flags, key);
     return true;
