@@ -107,7 +107,8 @@ ProductionJob* BuildEntry::Job() const {
 }
 
 BuildIconButton::BuildIconButton(const BuildStrip& strip, int slot)
-    : IdControl(Icon, strip.SlotArea(slot), {InputEvent::LeftPress, InputEvent::LeftUp, InputEvent::RightPress}),
+    : IdControl(Icon, strip.SlotArea(slot),
+                {InputEvent::LeftPress, InputEvent::LeftUp, InputEvent::RightPress}),
       strip_(strip),
       slot_(slot) {}
 
@@ -187,7 +188,8 @@ void BuildStrip::EntryFields(Record& record) {
         record.I32(entry.Id);
         record.Enum8(entry.Type);
         record.I32(entry.JobSlot);
-        record.Require(entry.Type == ClassId::SpecialWeapon ? IsSpecialWeaponId(entry.Id) : entry.Kind() != nullptr);
+        record.Require(entry.Type == ClassId::SpecialWeapon ? IsSpecialWeaponId(entry.Id)
+                                                            : entry.Kind() != nullptr);
         record.Require(entry.JobSlot == BuildEntry::NoJob || ProductionJobPool.SlotPointer(entry.JobSlot));
     }
     record.Unused((Capacity - count) * StoredEntrySize);
@@ -198,8 +200,8 @@ const BuildEntry* BuildStrip::EntryInSlot(int slot) const {
 }
 
 BuildEntry* BuildStrip::Find(ClassId type, int id) {
-    const auto found =
-        std::ranges::find_if(entries_, [&](const BuildEntry& entry) { return entry.Type == type && entry.Id == id; });
+    const auto found = std::ranges::find_if(
+        entries_, [&](const BuildEntry& entry) { return entry.Type == type && entry.Id == id; });
     return found == entries_.end() ? nullptr : &*found;
 }
 

@@ -82,7 +82,9 @@ public:
 
     // Null for an empty slot.
     const BuildEntry* EntryInSlot(int slot) const;
-    Rect SlotArea(int slot) const { return {corner_.X, corner_.Y + slot * SlotHeight, SlotWidth, SlotHeight}; }
+    Rect SlotArea(int slot) const {
+        return {corner_.X, corner_.Y + slot * SlotHeight, SlotWidth, SlotHeight};
+    }
 
     std::vector<UiControl*> Controls();
     bool IsButtonPressed() const { return upButton_.IsPressed() || downButton_.IsPressed(); }

@@ -96,7 +96,8 @@ void BuildStrip::LoadTheater(Theater theater) {
 
 void BuildStrip::Draw(bool complete) {
     if (!std::exchange(due_, false) && !complete) return;
-    FillBox(*DrawPage, corner_.X + 1, corner_.Y + 1, corner_.X + SlotWidth + 3, ScreenHeight - 2, LightGreyColour);
+    FillBox(*DrawPage, corner_.X + 1, corner_.Y + 1, corner_.X + SlotWidth + 3, ScreenHeight - 2,
+            LightGreyColour);
     upButton_.Draw(true);
     downButton_.Draw(true);
 

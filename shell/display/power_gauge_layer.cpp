@@ -32,7 +32,8 @@ void DrawScale(const MemoryView& page) {
     DrawLine(page, Left + 1, Top + 1, Right - 2, Top + 1, DarkGreyColour);
     DrawLine(page, Right, Top, Right, Bottom, DarkGreyColour);
     DrawLine(page, Left, Bottom, Right, Bottom, DarkGreyColour);
-    for (int y = Top + TickSpacing; y < Bottom; y += TickSpacing) DrawLine(page, Left + 2, y, Right - 3, y, TickColour);
+    for (int y = Top + TickSpacing; y < Bottom; y += TickSpacing)
+        DrawLine(page, Left + 2, y, Right - 3, y, TickColour);
 }
 
 const ColourTable& ColumnColours(int64_t output, int64_t drain) {
@@ -68,7 +69,8 @@ int PowerReading::DrawnHeight() const {
 
 bool PowerReading::IsSound() const {
     const auto fits = [](int value, int highest) { return value >= 0 && value <= highest; };
-    const bool headsForTarget = Shown == Target ? fits(Direction + 1, 2) : Direction == (Target < Shown ? -1 : 1);
+    const bool headsForTarget =
+        Shown == Target ? fits(Direction + 1, 2) : Direction == (Target < Shown ? -1 : 1);
     return fits(Target, PowerGaugeLayer::FullHeight) && fits(Shown, PowerGaugeLayer::FullHeight) &&
            fits(Bounce, BounceFrames) && headsForTarget;
 }

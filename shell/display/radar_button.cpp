@@ -35,7 +35,8 @@ bool RadarButton::Action(InputFlags flags, KeyCode&) {
     }
     if (radar_.IsPlayerListShown()) return true;
 
-    const bool isClick = flags.HasAny({InputEvent::LeftPress, InputEvent::LeftRelease, InputEvent::RightPress});
+    const bool isClick =
+        flags.HasAny({InputEvent::LeftPress, InputEvent::LeftRelease, InputEvent::RightPress});
     const std::optional<CellNumber> cell =
         isClick ? radar_.PixelToCell(MouseClickX, MouseClickY) : radar_.PixelToCell(MouseX(), MouseY());
     if (!cell) return true;
@@ -51,7 +52,8 @@ bool RadarButton::Action(InputFlags flags, KeyCode&) {
 }
 
 void RadarButton::Steer(InputFlags flags, CellNumber cell) {
-    radar_.PushCursor(CursorKind::RadarView, radar_.Geometry().Zoomed ? CursorSize::Normal : CursorSize::Small);
+    radar_.PushCursor(CursorKind::RadarView,
+                      radar_.Geometry().Zoomed ? CursorSize::Normal : CursorSize::Small);
     if (flags.Has(InputEvent::LeftPress)) {
         radar_.SetViewPosition(CentreOfCell(cell));
         radar_.StartPulse();
@@ -74,5 +76,6 @@ void RadarButton::GiveOrders(InputFlags flags, CellNumber cell) {
 
     if (flags.Has(InputEvent::RightPress)) radar_.RightClick();
     if (flags.Has(InputEvent::LeftUp)) radar_.ShowActionCursor(shrouded, object, action, CursorSize::Small);
-    if (flags.Has(InputEvent::LeftPress)) radar_.LeftClick(cell, MiddleOfCell, object, action, CursorSize::Small);
+    if (flags.Has(InputEvent::LeftPress))
+        radar_.LeftClick(cell, MiddleOfCell, object, action, CursorSize::Small);
 }

@@ -36,7 +36,8 @@ constexpr auto UnderPulse = [] {
     size_t count = 0;
     for (const int row : {-3, -2, -1, 0, 7, 8, 9, 10}) {
         for (const int column : {-3, -2, -1, 0, 9, 10, 11, 12}) {
-            const bool isCorner = (row == 0 || row == BoxRows - 1) && (column == 0 || column == BoxColumns - 1);
+            const bool isCorner =
+                (row == 0 || row == BoxRows - 1) && (column == 0 || column == BoxColumns - 1);
             if (!isCorner) offsets[count++] = CellAt(column, row);
         }
     }
@@ -61,7 +62,10 @@ void DrawCover(int frame) {
 class CellPlot {
 public:
     CellPlot(const RadarGeometry& geometry, MapCell& cell)
-        : view_(MapView(geometry)), at_(geometry.PixelOf(cell.Number())), size_(geometry.PixelsPerCell()), cell_(cell) {}
+        : view_(MapView(geometry)),
+          at_(geometry.PixelOf(cell.Number())),
+          size_(geometry.PixelsPerCell()),
+          cell_(cell) {}
 
     void Draw() {
         const uint8_t colour = cell_.Seen ? cell_.RadarColor(true) : BlackColour;
@@ -81,7 +85,8 @@ private:
         if (pixels.size() < Zoom * Zoom) return;
         for (int i = 0; i < size_ * size_; ++i) {
             const uint8_t colour = pixels[IsZoomed() ? i : Zoom * Zoom / 2];
-            if (colour != TransparentColour) WritePixel(view_, at_.X + i % Zoom, at_.Y + i / Zoom, table[colour]);
+            if (colour != TransparentColour)
+                WritePixel(view_, at_.X + i % Zoom, at_.Y + i / Zoom, table[colour]);
         }
     }
 
@@ -173,7 +178,8 @@ void DrawPlayerLine(const PlayerHouse& house, int y) {
     const int64_t kills = std::accumulate(house.UnitKills.begin(), house.UnitKills.end(), int64_t{}) +
                           std::accumulate(house.BuildingKills.begin(), house.BuildingKills.end(), int64_t{});
     PrintStyledText(ListedName(house), Area.X, y, colour, BlackColour, style);
-    PrintStyledText(std::to_string(kills), Area.Right() - 2, y, colour, BlackColour, style | TextStyle::Right);
+    PrintStyledText(std::to_string(kills), Area.Right() - 2, y, colour, BlackColour,
+                    style | TextStyle::Right);
 }
 
 }  // namespace

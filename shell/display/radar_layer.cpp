@@ -150,7 +150,8 @@ bool RadarLayer::SetActivation(RadarRequest request) {
     switch (request) {
         case RadarRequest::SwitchOff: IsSidebarShown() ? BeginSwitchingOff() : SwitchAtOnce(false); break;
         case RadarRequest::SwitchOn: IsSidebarShown() ? BeginSwitchingOn() : SwitchAtOnce(true); break;
-        case RadarRequest::Toggle: return SetActivation(on_ ? RadarRequest::SwitchOff : RadarRequest::SwitchOn);
+        case RadarRequest::Toggle:
+            return SetActivation(on_ ? RadarRequest::SwitchOff : RadarRequest::SwitchOn);
         case RadarRequest::OffAtOnce: SwitchAtOnce(false); break;
         case RadarRequest::OnAtOnce: SwitchAtOnce(true); break;
         case RadarRequest::Reset:

@@ -16,6 +16,9 @@ inline constexpr int UsualMultiplayerHouseCount = 4;
 inline constexpr int PlayerColourCount = 6;
 inline constexpr int PlayerNameSize = 12;  // with its terminator
 
+// The colour scheme in which a player's name and messages are printed, by the player's colour.
+inline constexpr std::array<uint8_t, PlayerColourCount> PlayerTextColours = {5, 8, 2, 1, 3, 10};
+
 // A player is known by colour and side.
 enum class PlayerId : uint8_t {};
 
