@@ -7,6 +7,7 @@
 class HoverHelpLayer : public TabStripLayer {
 public:
     void ResetForScenario() override;
+    void ResumeAfterLoad() override;
     void Fields(SavedRecord& record) override;
     void HandleInput(KeyCode& key, int x, int y) override;
     void Draw(bool complete) override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bitset>
+#include <utility>
 #include <vector>
 
 #include "core/text_id.h"
@@ -11,7 +12,7 @@
 #include "world/entities/outcomes.h"
 #include "world/needs.h"
 
-struct EntityKind;
+class EntityKind;
 
 // At the head of the offsets given to FlagCellsForRedraw: the panels beside the view are to be redrawn too.
 inline constexpr int16_t PanelsMarker = 0x7FFE;
@@ -47,7 +48,7 @@ public:
     void Draw(bool complete) override;
 
     // Once a saved game is whole: takes up a placement that was under way.
-    void ResumeAfterLoad();
+    virtual void ResumeAfterLoad();
 
     // The view. Its position is its top-left corner on the map, and its size is in map units.
     Coordinate ViewPosition() const { return position_; }
@@ -130,6 +131,8 @@ public:
     bool PlacementFits() const { return placementLegal_; }
 
 protected:
+    void FlagScreenArea(const Rect& area);
+
     // The cells under a line of text in the current font, as offsets from the view's top-left cell.
     std::vector<int16_t> CellsUnderText(int x, int y, std::string_view text);
 
@@ -146,10 +149,11 @@ private:
     Facing AlongWindowEdge(Facing facing) const;
     std::optional<Coordinate> OffsetOfPixel(int x, int y) const;
     void PlaceViewOnScreen();
+    std::vector<CellNumber> CellsUnder(const Rect& area);
 
-    void FlagScreenArea(const Rect& area);
     void FlagBandBoxCells();
     void FlagMessageCells();
+    void FlagObjectsOverDirtyCells();
     bool ScrollToDesiredPosition(bool complete);
     template <class Visit> void ForEachDirtyCell(Visit visit);
     void DrawShroud(MapCell& cell, ViewPixel corner);
