@@ -7,8 +7,8 @@
 #include "core/record.h"
 #include "media/effects.h"
 #include "shell/argument_digest.h"
-#include "shell/palettes.h"
 #include "simulation/scenario/multiplayer_game.h"
+#include "world/map/theater_data.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/record.h"
-#include "shell/palettes.h"
 #include "simulation/scenario/multiplayer_game.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/test_machine.h"
 #include "world/game_state.h"
+#include "world/map/theater_data.h"
 
 // These tests link without the simulation.
 int MultiplayerHouseCount = 4;

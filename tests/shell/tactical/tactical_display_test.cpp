@@ -1,30 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <list>
-
 #include "shell/display/command_keys.h"
 #include "shell/display/map_display.h"
+#include "simulation/game_frame.h"
 #include "simulation/saves/saved_game.h"
 #include "simulation/scenario/mission_flow.h"
-#include "simulation/game_frame.h"
+#include "tests/support/starter_pictures.h"
 #include "tests/support/test_battle.h"
 #include "tests/support/test_game.h"
 #include "world/selection.h"
 
 namespace {
-
-// Opened first, so that they win over a test game's blank pictures.
-struct StarterPictures {
-    StarterPictures() {
-        for (const char* name : {"LOCAL.MIX", "KORVANE.MIX", "TEMPERAT.MIX"}) {
-            std::filesystem::copy(std::filesystem::path(KORVANE_BUILD_FOLDER "/data/french") / name, Folder.Path());
-            Archives.emplace_back(name).LoadCache();
-        }
-    }
-
-    GameFolder Folder;
-    std::list<MixArchive> Archives;
-};
 
 class TacticalDisplayTest : public testing::Test {
 protected:
@@ -56,7 +42,8 @@ protected:
 
         int stale = 0;
         for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-            if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth)) stale += partial[i] != BackPage.Data()[i];
+            if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth))
+                stale += partial[i] != BackPage.Data()[i];
         }
         return stale;
     }
