@@ -16,3 +16,7 @@ if(KORVANE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(KORVANE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

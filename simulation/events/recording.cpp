@@ -1,8 +1,5 @@
 #include "simulation/events/recording.h"
 
-#include <cstdlib>
-
-#include "core/needs.h"
 #include "core/record.h"
 #include "graphics/keyboard.h"
 #include "graphics/mouse.h"
@@ -77,11 +74,11 @@ bool ScheduleRecordedEvents() {
     return true;
 }
 
-[[noreturn]] void GiveUpOnBrokenRecording() {
+bool GiveUp(Text complaint) {
     ShowCursor();
-    ShowGameBox(Text::PacketTooLate, Text::Ok);
-    ExitProgram();
-    std::exit(EXIT_SUCCESS);
+    ShowGameBox(complaint, Text::Ok);
+    HideCursor();
+    return false;
 }
 
 bool MatchesHistory(const CommandEvent& frameInfo) {
@@ -90,14 +87,16 @@ bool MatchesHistory(const CommandEvent& frameInfo) {
            SyncChecksumOfFrame(frameInfo.Frame - report.Delay) == report.Checksum;
 }
 
-// False when the playback has drifted from the recorded game.
+// False when the recording is broken, or the playback has drifted from it.
 bool PlayEvent(const CommandEvent& event) {
     const bool isLate = event.Frame < static_cast<uint32_t>(GameFrame);
-    if (IsMultiplayer() && isLate && event.Type != CommandEventType::FrameSync) GiveUpOnBrokenRecording();
+    if (IsMultiplayer() && isLate && event.Type != CommandEventType::FrameSync)
+        return GiveUp(Text::PacketTooLate);
 
     switch (event.Type) {
         case CommandEventType::Options: return true;
-        case CommandEventType::FrameInfo: return !IsMultiplayer() || MatchesHistory(event);
+        case CommandEventType::FrameInfo:
+            return !IsMultiplayer() || MatchesHistory(event) || GiveUp(Text::OutOfSync);
         case CommandEventType::Exit:
             if (!IsMultiplayer() || event.Sender == OwnPlayerId) ExecuteCommandEvent(event);
             return true;
@@ -112,11 +111,7 @@ bool PlayDueEvents() {
         for (int i = 0; i < ScheduledEventQueue.Count(); ++i) {
             CommandEvent& event = ScheduledEventQueue[i];
             if (!event.IsDue() || (IsMultiplayer() && event.Sender != PlayerIds[pass])) continue;
-            if (!PlayEvent(event)) {
-                ShowCursor();
-                ShowGameBox(Text::OutOfSync, Text::Ok);
-                return false;
-            }
+            if (!PlayEvent(event)) return false;
             event.Executed = true;
         }
     }
