@@ -4,7 +4,9 @@
 #include <list>
 
 #include "core/archive.h"
+#include "core/game_disc.h"
 #include "tests/support/game_folder.h"
+#include "world/game_state.h"
 
 struct StarterPictures {
     StarterPictures() {
@@ -15,6 +17,7 @@ struct StarterPictures {
         }
     }
 
+    ScopedValue<GameDisc> NoDisc{RequiredDisc, GameDisc::NoCheck};
     GameFolder Folder;
     std::list<MixArchive> Archives;
 };
