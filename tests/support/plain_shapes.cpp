@@ -120,8 +120,8 @@ void AddTheater(ArchiveBuilder& builder, Theater theater) {
     for (const auto& kind : TileSetKinds) {
         builder.AddIcons(fileOf(kind), kind.Index == TileSetId::Clear1 ? ClearIcons : kind.IconCount());
     }
-    for (const char* table :
-         {"GREEN", "YELLOW", "RED", "MOUSE", "TRANS", "WHITE", "SHADOW", "UNITS", "SHADE", "LIGHT"}) {
+    for (const char* table : {"GREEN", "YELLOW", "RED", "MOUSE", "TRANS", "WHITE", "SHADOW", "UNITS", "SHADE",
+                              "LIGHT", "CLOCK"}) {
         builder.AddBlank(RemapFileName(table, theater));
     }
     for (const auto& kind : TerrainKinds) builder.AddShapes(fileOf(kind), PlainTreeFrames);

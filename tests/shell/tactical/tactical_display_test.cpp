@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "shell/display/command_keys.h"
 #include "shell/display/map_display.h"
 #include "simulation/game_frame.h"
@@ -8,6 +10,7 @@
 #include "tests/support/starter_pictures.h"
 #include "tests/support/test_battle.h"
 #include "tests/support/test_game.h"
+#include "world/map/theater_data.h"
 #include "world/selection.h"
 
 namespace {
@@ -21,6 +24,14 @@ protected:
         game_.WriteScenario(ScenarioName, BattleScenario);
         ASSERT_TRUE(LoadMission(ScenarioName));
         SetupNesting = 0;
+
+        // Every colour shifts what is beneath it, so that anything painted twice or not at all shows.
+        for (const MutableBytes table :
+             {MutableBytes(TheaterTables.UnitShadow), MutableBytes(TheaterTables.Ghost),
+              MutableBytes(TheaterTables.Translucent)}) {
+            std::fill_n(table.begin(), RemapTableSize, 0);
+            std::iota(table.begin() + RemapTableSize, table.end(), uint8_t{1});
+        }
         LookAt(CellAt(9, 12));
     }
 
