@@ -63,7 +63,9 @@ CellOffsets GroundVehicle::CoveredCells() const {
     static constexpr int16_t BowAndStern[] = {-3, -2, 2, 3};
     if (Is(VehicleId::Boat)) return BowAndStern;
 
-    const bool isLarge = Selected || AttackAnimating || Kind().LargeImage || Burning;
+    // A launcher sits behind the middle, and so reaches beyond the body's square.
+    const bool hasLauncher = Is(VehicleId::Msam) || Is(VehicleId::Mlrs);
+    const bool isLarge = Selected || AttackAnimating || Kind().LargeImage || Burning || hasLauncher;
     return ::CoveredCells(isLarge ? 2 * CellPixels : CellPixels, Coord).subspan(1);
 }
 
