@@ -29,7 +29,7 @@ struct SightTable {
 };
 
 constexpr SightTable Sight;
-static_assert(Sight.RingStart.back() == Sight.Offsets.size());
+static_assert(Sight.RingStart.back() == std::ssize(Sight.Offsets));
 
 // In place of a frame.
 constexpr int NoEdge = -1;
