@@ -1,5 +1,6 @@
 #include "shell/display/hover_help_layer.h"
 
+#include "core/text.h"
 #include "graphics/drawing.h"
 #include "graphics/font.h"
 #include "graphics/mouse.h"
@@ -105,7 +106,7 @@ void HoverHelpLayer::DrawBox() {
     DrawFramedLine(TextFor(text_), box_.X, box_.Y, textWidth_, colour_);
     if (cost_ == 0) return;
 
-    const std::string cost = "$" + std::to_string(cost_);
+    const std::string cost = Formatted("$%d", cost_);
     const int width = TextExtent(cost);
     const int y = box_.Y + FontHeight - 1;
     DrawFramedLine(cost, box_.X, y, width, colour_);
