@@ -17,6 +17,14 @@ struct StartUpTexts {
     std::string_view CannotWriteSettings;
 };
 
+// The sound controls, in pixels.
+struct AudioPanelLayout {
+    int Left;
+    int Width;
+    int ShuffleX;
+    int CloseWidth;
+};
+
 // Texts are in code page 437.
 struct Edition {
     std::string_view LanguageFile;
@@ -28,6 +36,8 @@ struct Edition {
     std::string_view AlternativeSoundArchive;
     std::string_view PreviewPicture;
     std::string_view TeaserMovie;  // empty when the edition has none
+    int ResumeButtonWidth;
+    AudioPanelLayout AudioPanel;
     StartUpTexts StartUp;
     std::string_view FileErrorHeading;
     std::string_view PressKeyToRetry;

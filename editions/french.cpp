@@ -11,6 +11,8 @@ constinit const Edition FrenchEdition = {
     .AlternativeSoundArchive = "ZOUND3.MIX",
     .PreviewPicture = "ATTRACT3.CPS",
     .TeaserMovie = "QV2TEASE",
+    .ResumeButtonWidth = 104,
+    .AudioPanel = {.Left = 6, .Width = 308, .ShuffleX = 105, .CloseWidth = 96},
     .StartUp =
         {
             .Usage = "Korvane, jeu de strat\202gie en temps r\202el\r\n"

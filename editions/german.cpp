@@ -11,6 +11,8 @@ constinit const Edition GermanEdition = {
     .AlternativeSoundArchive = "ZOUNDS.MIX",
     .PreviewPicture = "ATTRACT1.CPS",
     .TeaserMovie = "",
+    .ResumeButtonWidth = 90,
+    .AudioPanel = {.Left = 14, .Width = 292, .ShuffleX = 93, .CloseWidth = 85},
     .StartUp =
         {
             .Usage = "Korvane, ein Echtzeit-Strategiespiel\r\n"

@@ -66,7 +66,10 @@ void PlayGame() {
     FlushKeys();
 
     if (PlaybackActive) HideCursor();
-    while (!RunGameFrame()) ServeDialogRequest();
+    while (!RunGameFrame()) {
+        ServeDialogRequest();
+        if (!GameInProgress) break;
+    }
     if (PlaybackActive) ShowCursor();
 }
 
