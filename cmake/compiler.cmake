@@ -6,7 +6,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 include_directories(${PROJECT_SOURCE_DIR})
 
 # Table rows name only the columns that differ from their defaults.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Woverloaded-virtual -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${KORVANE_STRICT}>:-Werror> -Woverloaded-virtual
+                    -Wno-missing-field-initializers)
+
+# When it optimises, GCC 12 sees overlapping copies in sound uses of std::string (its bug 105651).
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 # Plain char is signed on the PC, and must be so on every machine of a linked game.
 add_compile_options(-fsigned-char)

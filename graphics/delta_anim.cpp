@@ -15,6 +15,9 @@ namespace {
 constexpr size_t HeaderSize = 14;
 constexpr size_t EntrySize = sizeof(uint32_t);
 
+// That of the largest display. A damaged header could otherwise ask for gigabytes.
+constexpr int LongestSide = 1280;
+
 // The file: this header; a table with the position of each delta, of the loop delta and of the end;
 // perhaps a palette; the deltas. Positions count as if there were no palette, and 0 means "absent".
 struct DeltaAnimHeader {
@@ -91,6 +94,7 @@ bool DeltaAnim::ReadHeader() {
     header_.WorkSize = reader.U16();
     header_.FileFlags = Flags<DeltaAnimFileFlag>::FromBits(reader.U16());
     if (header_.Area.IsEmpty() || header_.WorkSize < DeltaAnimRecordSize) return false;
+    if (header_.Area.Width > LongestSide || header_.Area.Height > LongestSide) return false;
 
     const uint32_t first = ReadDeltaTableEntry(0);
     firstDeltaSize_ = first == 0 ? 0 : ReadDeltaTableEntry(1) - first;

@@ -367,8 +367,11 @@ TEST(DeltaAnim, DamagedFilesStayInsideTheViewAndGiveTheirHandlesBack) {
     });
     EXPECT_EQ(SketchOf(canvas).substr(4), "z zzzzz");
 
-    const ServedFiles files{{"HAND.DLT", HandMadeAnim}};
+    ByteBuffer huge = HandMadeAnim;
+    huge[7] = huge[9] = 0x20;  // the high bytes of width and height
+    const ServedFiles files{{"HAND.DLT", HandMadeAnim}, {"HUGE.DLT", huge}};
     EXPECT_TRUE(OpenFrameDeltaFile("HAND.DLT", {}));
+    EXPECT_FALSE(OpenFrameDeltaFile("HUGE.DLT", {}));
 }
 
 }  // namespace
