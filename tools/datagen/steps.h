@@ -24,6 +24,9 @@ void AddTitlePictures(Build& build);
 // After the scenarios, whose briefings it shows.
 void AddMovies(Build& build);
 
+// With the aircraft, and the build icons of them all.
+void AddVehiclesAndStructures(Build& build);
+
 // All of the steps.
 void AddStarterData(Build& build);
 

@@ -107,6 +107,14 @@ void LoadBuildUp(const StructureKind& kind) {
 
 }  // namespace
 
+int AnimatedFrameCount(StructureId type) {
+    int count = 1;
+    for (const StructureAnimRow& row : StructureAnimTable) {
+        if (row.Type == type) count = std::max(count, row.Control.FirstFrame + row.Control.FrameCount);
+    }
+    return count;
+}
+
 void LoadVehicleKindShapes() {
     for (const VehicleKind& kind : VehicleKinds) {
         if (kind.Buildable) kind.BuildIconData = Shapes(kind.Name, "ICON");

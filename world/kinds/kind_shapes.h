@@ -10,6 +10,9 @@ extern Bytes LeftRotorShapes;
 extern Bytes RightRotorShapes;
 extern Bytes FactoryRoofShapes;  // the weapons factory's upper part
 
+// How many frames a structure's animations take in its shape, whether or not that is loaded.
+int AnimatedFrameCount(StructureId type);
+
 // Once, at start-up.
 void LoadVehicleKindShapes();
 void LoadAircraftKindShapes();
