@@ -153,7 +153,7 @@ void SidebarLayer::FlagCellsForRedraw(CellNumber origin, CellOffsets offsets) {
 void SidebarLayer::HandleInput(KeyCode& key, int x, int y) {
     if (key == Key::Tab) Activate(Switch::Toggle);
     for (BuildStrip& strip : strips_) {
-        if (strip.Process(key)) FlagStripRedraw(strip);
+        if (strip.Process(key)) FlagSidebarRedraw();
     }
     if (shown_) {
         SetBuildingOwned(!LocalHouse->Buildings.Owned.IsEmpty());

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "shell/dialogs/control_dialogs.h"
+#include "shell/dialogs/expansion_dialog.h"
+#include "shell/dialogs/options_menu.h"
+#include "shell/dialogs/save_game_dialog.h"
+#include "simulation/saves/saved_game.h"
+#include "tests/shell/tactical/map_screen_fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class GameDialogsTest : public MapScreenTest {
+protected:
+    template <class Open> auto Operate(Open open, std::string_view script) {
+        game_.Machine.Feed(script);
+        return open();
+    }
+
+    static std::vector<int> Slots(bool withNewSlot) {
+        std::vector<int> slots;
+        for (const SavedGameEntry& entry : ListSavedGames(withNewSlot)) slots.push_back(entry.Number);
+        return slots;
+    }
+};
+
+TEST_F(GameDialogsTest, SavesLoadsAndDeletes) {
+    // An empty description is refused first.
+    Operate(RunOptionsMenu,
+            "click 160 86\nkey enter\nwait 5\nkey enter\nwait 5\ntype Base\nkey enter\nwait 90\nkey escape");
+    ASSERT_EQ(ReadSavedGameTitle(0).value_or(SavedGameTitle{}).Description, "Base");
+
+    LocalHouse->Credits = 1;
+    Operate(RunOptionsMenu, "key down\nkey down\nkey enter\nkey enter");
+    EXPECT_EQ(LocalHouse->Credits, 5000);
+
+    Operate(RunOptionsMenu, "click 160 97\nkey enter\nwait 5\nkey enter\nwait 5\nclick 10 190");
+    EXPECT_FALSE(game_.Folder.Has("SAVEGAME.000"));
+}
+
+TEST_F(GameDialogsTest, ListsOnlyTheSlotsOwnFilesNewestFirst) {
+    for (const int slot : {0, 1}) ASSERT_TRUE(WriteSavedGame(slot, "sound"));
+    for (const char* name : {"SAVEGAME.003", "SAVEGAME.BAK", "SAVEGAME.2", "SAVEGAME.-01"})
+        game_.Folder.Write(name, "junk");
+    const auto first = game_.Folder.Path() / "SAVEGAME.000";
+    last_write_time(first, last_write_time(first) + std::chrono::hours(1));
+
+    EXPECT_EQ(Slots(false), (std::vector{0, 3, 1}));
+    EXPECT_EQ(Slots(true), (std::vector{2, 0, 3, 1}));
+    EXPECT_EQ(ListSavedGames(false)[1].Contents, SavedGameEntry::State::Obsolete);
+}
+
+TEST_F(GameDialogsTest, ASavedGameThatFailsHalfWayEndsTheGameAndTheMenu) {
+    ASSERT_TRUE(WriteSavedGame(0, "damaged"));
+    ByteBuffer file = game_.Folder.Read("SAVEGAME.000");
+    std::fill_n(file.begin() + 800, 200, 0x7F);
+    game_.Folder.Write("SAVEGAME.000", file);
+
+    Operate(RunOptionsMenu, "click 160 75\nkey enter\nwait 90\nkey enter\nwait 5\nkey escape");
+    EXPECT_FALSE(GameInProgress);
+}
+
+TEST_F(GameDialogsTest, AbortingOffersToLeaveToStayAndToRestart) {
+    Operate(RunOptionsMenu, "key up\nkey enter\nwait 5\nkey escape\nwait 5\nkey escape");
+    EXPECT_TRUE(OutgoingEventQueue.IsEmpty());
+    Operate(RunOptionsMenu, "key up\nkey enter\nwait 5\nkey left\nkey enter");
+    EXPECT_TRUE(MissionRestartPending);
+    Operate(RunOptionsMenu, "key up\nkey enter\nwait 5\nkey enter");
+    ASSERT_EQ(OutgoingEventQueue.Count(), 1);
+    EXPECT_EQ(OutgoingEventQueue[0].Type, CommandEventType::Exit);
+}
+
+TEST_F(GameDialogsTest, SpeedChangesByOneEventAndIsWrittenAtOnce) {
+    game_.Folder.Write("KORVANE.INI", "[Options]\r\n");
+    Operate(RunGameControlsDialog, "key right\nkey escape");
+    Operate(RunGameControlsDialog, "key enter");
+    EXPECT_TRUE(OutgoingEventQueue.IsEmpty());
+
+    // By way of the picture controls, where the brightness goes up a page.
+    Operate(RunGameControlsDialog,
+            "key right\nkey down\nkey left\nclick 160 128\nkey right\nkey escape\nclick 10 190");
+    EXPECT_EQ(OutgoingEventQueue.Count(), 1);
+    EXPECT_EQ(UserSettings.GameSpeed, 4);
+    EXPECT_EQ(UserSettings.ScrollRate, 5);
+    EXPECT_EQ(UserSettings.GetBrightness(), 148);
+    EXPECT_THAT(game_.Folder.ReadText("KORVANE.INI"), HasSubstr("GameSpeed=3"));
+    Run(2);
+    EXPECT_EQ(UserSettings.GameSpeed, 3);
+
+    Operate(PictureControlsDialog, "key up\nkey up\nkey enter\nkey escape");
+    EXPECT_EQ(UserSettings.GetBrightness(), 128);
+}
+
+TEST_F(GameDialogsTest, AudioPanelSetsVolumesAndSwitches) {
+    Operate(AudioPanelDialog, "click 160 57\nclick 115 161\nkey space\nkey escape");
+    EXPECT_EQ(UserSettings.ScoreVolume, 144 - 16);
+    EXPECT_EQ(UserSettings.Volume, 224);
+    EXPECT_TRUE(UserSettings.IsScoreShuffle);
+    EXPECT_FALSE(UserSettings.IsScoreRepeat);
+}
+
+TEST_F(GameDialogsTest, ExpansionChooserNamesTheMissionAndSurvivesAnEmptyList) {
+    std::filesystem::copy(KORVANE_BUILD_FOLDER "/data/french/GENERAL.MIX", game_.Folder.Path());
+    const MixArchive title("GENERAL.MIX");
+    EXPECT_FALSE(Operate(ExpansionMissionDialog, "key enter"));
+
+    for (const char* name : {"SCG21EA", "SCG22WA", "SCB98EA"})
+        game_.WriteScenario(name, "[Basic]\nName=Raid\n");
+    EXPECT_TRUE(Operate(ExpansionMissionDialog, "key down\nkey enter"));
+    EXPECT_EQ(ScenarioNumber, 98);
+    EXPECT_EQ(ScenarioPlayer, Campaign::BadGuy);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "graphics/drawing.h"
+#include "simulation/saves/saved_game.h"
+#include "tests/shell/tactical/map_screen_fixture.h"
+#include "world/saved_record.h"
+
+namespace {
+
+class PanelsTest : public MapScreenTest {
+protected:
+    static BuildStrip& Buildings() { return MapDisplay.StripFor(ClassId::StructureKind); }
+    static BuildStrip& Units() { return MapDisplay.StripFor(ClassId::InfantryKind); }
+
+    // Renders what is due, and lists the pixels outside the view that a complete redraw then changes.
+    static std::string StalePixels() {
+        MapDisplay.Input();
+        MapDisplay.Render();
+        const ByteBuffer partial(BackPage.Data().begin(), BackPage.Data().end());
+        MapDisplay.RequestRedraw(Redraw::Complete);
+        MapDisplay.Render();
+
+        std::string stale;
+        for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+            if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth)) continue;
+            if (partial[i] != BackPage.Data()[i]) stale += Formatted("%d,%d ", i % ScreenWidth, i / ScreenWidth);
+        }
+        return stale;
+    }
+
+    void ExpectNothingStale(int frames, std::string_view during) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game_.RunFrame();
+            ASSERT_EQ(StalePixels(), "") << during << ", frame " << frame;
+        }
+    }
+};
+
+TEST(PowerGauge, EachHundredTakesASixthOfWhatIsLeft) {
+    for (const auto& [power, height] :
+         {std::pair{-50, 0}, {0, 0}, {50, 9}, {100, 18}, {200, 33}, {250, 39}, {300, 45}, {INT32_MAX, 103}}) {
+        EXPECT_EQ(PowerGaugeLayer::PowerToHeight(power), height) << power;
+    }
+}
+
+TEST(PowerGauge, GlidesAndThenBounces) {
+    PowerReading reading;
+    std::vector<int> heights;
+    while (reading.Follow(200)) heights.push_back(reading.DrawnHeight());
+    ASSERT_EQ(heights.size(), 45u);
+    EXPECT_EQ(std::vector(heights.begin() + 31, heights.end()),
+              (std::vector{32, 33, 34, 35, 34, 33, 32, 31, 32, 33, 34, 33, 32, 33}));
+}
+
+TEST_F(PanelsTest, CreditsCountTowardTheMoney) {
+    CreditsCounter counter;
+    const auto shownAfter = [&](int credits, bool atOnce = false) {
+        LocalHouse->Credits = credits;
+        counter.Step(atOnce);
+        return counter.Shown();
+    };
+    EXPECT_EQ(shownAfter(1000), 31);
+    EXPECT_EQ(shownAfter(1000), 61);
+    EXPECT_EQ(shownAfter(124), 62);
+    EXPECT_EQ(shownAfter(10'000, true), 10'000);
+    EXPECT_EQ(shownAfter(0), 9857);
+    EXPECT_EQ(shownAfter(-5, true), 0);
+}
+
+TEST_F(PanelsTest, TabsOpenTheOptionsAndToggleTheSidebar) {
+    Play("click 280 3");
+    EXPECT_EQ(MapDisplay.ViewArea().Width, 320);
+    Play("click 160 3\nkey tab");
+    EXPECT_EQ(MapDisplay.ViewArea().Width, 240);
+
+    KeyCode key = LeftPress;
+    MapDisplay.HandleInput(key, 40, 3);
+    EXPECT_FALSE(key);
+    ASSERT_EQ(OutgoingEventQueue.Count(), 1);
+    EXPECT_EQ(OutgoingEventQueue[0].Type, CommandEventType::Options);
+}
+
+TEST_F(PanelsTest, RadarMapsPixelsToCellsAndMovesTheView) {
+    ASSERT_TRUE(MapDisplay.IsRadarOn());
+    EXPECT_EQ(MapDisplay.PixelToCell(315, 76), CellAt(25, 25));
+    EXPECT_TRUE(MapDisplay.IsCellOnRadar(CellAt(25, 25)));
+    for (const int cell : {int{CellAt(26, 25)}, int{CellAt(25, 26)}, MapCellCount, -1}) {
+        EXPECT_FALSE(MapDisplay.IsCellOnRadar(cell)) << cell;
+    }
+
+    Play("click 305 83");
+    EXPECT_EQ(MapDisplay.Geometry().MapArea(), (Rect{16, 9, 40, 50}));
+    EXPECT_EQ(MapDisplay.PixelToCell(259, 17), NoCell);
+    EXPECT_EQ(MapDisplay.PixelToCell(243, 17), std::nullopt);
+    EXPECT_EQ(ReadPixel(BackPage, 260 + 3, 17 + 2), LocalHouse->Kind->StructureRadarColour);
+    EXPECT_EQ(ReadPixel(BackPage, 260 + 27, 17 + 45), BlackColour) << "the enemy is under the shroud";
+
+    Play("click 280 47");
+    EXPECT_EQ(MapDisplay.ViewPosition().Cell(), CellAt(22, 33));
+
+    GroundVehicle& jeep = *game_.Find(VehicleId::Jeep);
+    jeep.AddToSelection();
+    Play("click 275 27");
+    EXPECT_TRUE(game_.RunUntil([&] { return jeep.Coord.Cell() == CellAt(17, 13); }));
+    EXPECT_EQ(MapDisplay.ViewPosition().Cell(), CellAt(22, 33));
+}
+
+TEST_F(PanelsTest, PartialRedrawsMatchCompleteOnes) {
+    game_.OrderMove(*game_.Find(VehicleId::Jeep), CellAt(20, 20));
+    game_.OrderMove(*game_.Find(InfantryId::E1), CellAt(4, 12));
+    Play("click 260 100\nclick 300 100\nmove 120 150");
+    ExpectNothingStale(80, "driving and building");
+
+    for (const CellNumber corner : {CellAt(32, 45), CellAt(2, 3)}) {
+        MapDisplay.SetViewPosition(CornerOfCell(corner));
+        MapDisplay.StartPulse();
+        ExpectNothingStale(6, "the pulse");
+        MapDisplay.ToggleZoom(corner);
+        ExpectNothingStale(2, "zooming");
+    }
+    Buildings().RequestScroll(2);
+    ExpectNothingStale(8, "scrolling");
+
+    LocalHouse->AdjustPowerDrain(1000);
+    ExpectNothingStale(30, "a power cut");
+    EXPECT_FALSE(MapDisplay.IsRadarOn());
+    LocalHouse->AdjustPowerDrain(-1000);
+    ExpectNothingStale(30, "the power's return");
+    EXPECT_TRUE(MapDisplay.IsRadarOn());
+}
+
+TEST_F(PanelsTest, CellsThatOverflowTheReplotListFollowLater) {
+    MapDisplay.ToggleZoom(0);
+    Run(1);
+    for (int i = 0; i < 250; ++i) MapDisplay.RevealCell(CellAt(10 + i % 25, 30 + i / 25), LocalHouse);
+    Run(8);
+    EXPECT_EQ(StalePixels(), "");
+}
+
+TEST_F(PanelsTest, MapButtonGoesRoundThePagesOfALinkedGame) {
+    const ScopedValue linked(GameType, GameMode::Network);
+    for (const auto& [zoomed, list] : {std::pair{false, false}, {false, true}, {true, false}}) {
+        KeyCode key = ButtonCode(105);
+        MapDisplay.HandleInput(key, 120, 150);
+        MapDisplay.Render();
+        EXPECT_EQ(MapDisplay.Geometry().Zoomed, zoomed);
+        EXPECT_EQ(MapDisplay.IsPlayerListShown(), list);
+    }
+}
+
+TEST_F(PanelsTest, IconsStartHoldCancelAndPlace) {
+    const auto job = [] { return LocalHouse->JobFor(ClassId::StructureKind); };
+    Play("click 260 100");
+    ASSERT_TRUE(job() && job()->IsRunning());
+    Play("click 260 124");
+    EXPECT_EQ(Buildings().Entries()[0].Job(), job()) << "the factory is busy";
+    Play("click 260 100 right");
+    ASSERT_TRUE(job() && !job()->IsRunning());
+    Play("click 260 100 right");
+    EXPECT_EQ(job(), nullptr);
+    EXPECT_EQ(LocalHouse->AvailableMoney(), 5000);
+
+    Play("click 260 100\nclick 300 100");
+    Run(1500);
+    EXPECT_EQ(InfantryPool.Count(), 2);
+    EXPECT_EQ(LocalHouse->JobFor(ClassId::InfantryKind), nullptr) << "a soldier comes out by himself";
+    Play("click 260 100");
+    ASSERT_NE(job(), nullptr);
+    EXPECT_EQ(MapDisplay.PendingObject(), job()->ObjectInProduction());
+}
+
+TEST_F(PanelsTest, AJobWhoseIconGoesIsRefunded) {
+    const int id = ToInt(StructureId::Gtwr);
+    game_.Send(CommandEvent::MakeWithKind(CommandEventType::Produce, ClassId::StructureKind, id));
+    Run(10);
+    ASSERT_NE(LocalHouse->JobFor(ClassId::StructureKind), nullptr);
+    game_.Find(StructureId::Pyle)->Destroy();
+    Run(3);
+    MapDisplay.Recalc();
+    Run(3);
+    EXPECT_TRUE(Units().Entries().empty());
+    EXPECT_EQ(LocalHouse->JobFor(ClassId::StructureKind), nullptr);
+    EXPECT_EQ(LocalHouse->AvailableMoney(), 5000);
+}
+
+TEST_F(PanelsTest, AStripHolds25EntriesAndScrollsNoFurtherThanTheLast) {
+    BuildStrip strip(StripSide::Buildings);
+    for (int id = 0; id < 6; ++id) strip.AddEntry(ClassId::StructureKind, id);
+    strip.RequestScroll(5);
+    int frames = 0;
+    while (strip.Process({})) ++frames;
+    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(strip.TopEntry(), 2);
+
+    for (int id = 0; id < 30; ++id) EXPECT_EQ(strip.AddEntry(ClassId::StructureKind, id), id >= 6 && id < 25);
+}
+
+TEST_F(PanelsTest, ASpecialWeaponIsAimedOnlyWhenReady) {
+    Units().Reset();
+    LocalHouse->Airstrike.Enable({.OneShot = true});
+    LocalHouse->OfferSpecialWeapon(SpecialWeapon::Airstrike);
+    Play("click 300 100");
+    EXPECT_EQ(MapDisplay.Targeting(), SpecialWeapon::None);
+    LocalHouse->Airstrike.MakeReady(false);
+    Play("click 300 100");
+    EXPECT_EQ(MapDisplay.Targeting(), SpecialWeapon::Airstrike);
+    Play("click 300 100 right");
+    EXPECT_EQ(MapDisplay.Targeting(), SpecialWeapon::None);
+}
+
+TEST_F(PanelsTest, SavedFieldsComeBackAndBadOnesAreRefused) {
+    Play("click 260 100\nkey down\nmove 120 150");
+    Run(5);
+    ByteWriter writer;
+    SavedRecord saving(writer);
+    MapDisplay.Fields(saving);
+    const ByteBuffer image(writer.Data().begin(), writer.Data().end());
+    ASSERT_EQ(image.size(), 1432u);
+    ASSERT_TRUE(WriteSavedGame(0, "panels"));
+
+    const struct {
+        size_t Offset;
+        uint8_t Value;
+        const char* Field;
+    } damages[] = {
+        {333, 0x3F, "radar frame"},    {334, 0, "pixels a cell"},  {336, 64, "radar x"},
+        {360, 70, "radar columns"},    {372, 201, "replot count"}, {796, 109, "shown drain"},
+        {808, 13, "output bounce"},    {840, 30, "top entry"},     {852, 26, "entry count"},
+        {856, 200, "entry's id"},      {860, 9, "entry's class"},  {862, 1, "entry's job"},
+        {1357, 0x80, "shown credits"},
+    };
+    for (const auto& [offset, value, field] : damages) {
+        ByteBuffer damaged = image;
+        damaged[offset] = value;
+        ByteReader reader(damaged);
+        SavedRecord loading(reader);
+        MapDisplay.Fields(loading);
+        EXPECT_FALSE(loading.Ok()) << field;
+    }
+
+    ASSERT_TRUE(ReadSavedGame(0));
+    EXPECT_TRUE(MapDisplay.IsRadarOn());
+    EXPECT_EQ(Buildings().TopEntry(), 1);
+    EXPECT_NE(Buildings().Entries()[0].Job(), nullptr);
+    Play("click 256 190");
+    Run(5);
+    EXPECT_EQ(Buildings().TopEntry(), 0) << "the buttons work again";
+}
+
+}  // namespace
