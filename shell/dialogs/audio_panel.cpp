@@ -69,7 +69,7 @@ private:
 
 class VolumeSlider : public StepSlider {
 public:
-    VolumeSlider(int id, int x, int y, int volume) : StepSlider(id, {x, y, 108, 5}) {
+    VolumeSlider(int id, int x, int y, int volume) : StepSlider(id, {x, y, 108, 5}, StepButtons::None) {
         SetRange(255, 16, volume);
         seen_ = GetValue();
     }

@@ -21,7 +21,8 @@ protected:
         std::string stale;
         for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
             if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth)) continue;
-            if (partial[i] != BackPage.Data()[i]) stale += Formatted("%d,%d ", i % ScreenWidth, i / ScreenWidth);
+            if (partial[i] != BackPage.Data()[i])
+                stale += Formatted("%d,%d ", i % ScreenWidth, i / ScreenWidth);
         }
         return stale;
     }
