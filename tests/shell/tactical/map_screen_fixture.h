@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/font.h"
 #include "graphics/keyboard.h"
 #include "graphics/mouse.h"
 #include "graphics/video_mode.h"
@@ -65,6 +66,7 @@ protected:
         KeyboardShutdown();
         ForgetDisplayModes();
         Fonts = {};
+        CurrentFont = FontWidthTable = {};
     }
 
     void Run(int frames) {

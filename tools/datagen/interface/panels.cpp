@@ -212,7 +212,8 @@ void AddPanels(Build& build) {
         build.Add(Archive::Main, name, ShapeFile(frames));
     };
     AddRadarFrames(build, symbols);
-    add("TABS.SHP", {Plate(80, 7, {ink::LightGrey, Greys[3], ink::DarkGrey, Clear})});
+    // The line under the tabs covers the last row, so the credits have no edge to wipe out.
+    add("TABS.SHP", {Plate(80, 8, {ink::LightGrey, Greys[3], ink::DarkGrey, Clear})});
     add("POWER.SHP", {DrainMarker()});
     add("STRIP.SHP", {EmptySlot()});
     add("CLOCK.SHP", FramesOf(ClockStages + 1, ClockFrame));
