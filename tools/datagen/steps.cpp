@@ -14,6 +14,11 @@ void AddStarterData(Build& build) {
     AddVehiclesAndStructures(build);
     AddCursors(build);
     AddPanels(build);
+    AddSpecialWeaponIcons(build);
+    AddInfantry(build);
+    AddCreatures(build);
+    AddProjectiles(build);
+    AddEffects(build);
     AddSounds(build);
     AddTunes(build);
     AddTitlePictures(build);

@@ -15,6 +15,11 @@ void AddLanguageTexts(Build& build);
 
 void AddCursors(Build& build);
 void AddPanels(Build& build);
+void AddSpecialWeaponIcons(Build& build);
+void AddInfantry(Build& build);
+void AddCreatures(Build& build);
+void AddProjectiles(Build& build);
+void AddEffects(Build& build);
 
 // Effects, voices, announcements and the samples of the screens.
 void AddSounds(Build& build);
