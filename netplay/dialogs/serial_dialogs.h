@@ -2,7 +2,7 @@
 #pragma once
 
 #include "netplay/link/serial_settings.h"
-#include "simulation/scenario/scenario.h"
+#include "world/game_state.h"
 
 // The kind of game that was set up; single player when the player gave up.
 GameMode SerialMenu();

@@ -18,5 +18,8 @@ void AddChatMessage(std::string_view name, std::string_view text, int playerColo
 // The same over the map, during a game.
 void ShowChatInGame(std::string_view name, std::string_view text, int playerColour);
 
+// Any other line over the map.
+void ShowLineInGame(std::string_view line, int playerColour);
+
 // The closing punctuation stays at the end.
 void ShuffleWords(std::string& text);

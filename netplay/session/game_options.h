@@ -16,6 +16,13 @@ inline uint32_t ProtocolVersion() {
     return OldVersionMode ? 1 : 2;
 }
 
+// A frame delay travels in a byte.
+inline constexpr int MaxFrameDelay = 255;
+inline constexpr int ShortestFrameDelay = 2;
+
+// The frame delay that suits a link with this response time, in ticks.
+int FrameDelayFor(uint32_t responseTime, int shortest = ShortestFrameDelay);
+
 // Switches the option together with its two bits of SpecialOptions.
 void SetMultiplayerResourceGrowth(bool on);
 

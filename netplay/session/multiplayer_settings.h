@@ -18,6 +18,11 @@ inline int PlayerColour = 0;       // the one the player likes
 inline int MultiplayerColour = 0;  // the one the player has got in this game
 inline HouseId MultiplayerSide = HouseId::GoodGuy;
 
+// Whether a colour and a side that come from outside are among those on offer.
+constexpr bool IsSoundSeat(int colour, HouseId side) {
+    return colour >= 0 && colour < PlayerColourCount && (side == HouseId::GoodGuy || side == HouseId::BadGuy);
+}
+
 // After reading, a call-waiting index is in range, and an init string index is in range or NotSet.
 inline SerialSettings DefaultSerialSettings;
 

@@ -2,6 +2,8 @@
 // other again, and parting.
 #pragma once
 
+#include <functional>
+
 #include "netplay/link/serial_link_manager.h"
 #include "netplay/session/players.h"
 #include "netplay/session/serial_packet.h"
@@ -35,8 +37,9 @@ enum class Negotiation { Failed, Host, Join, Tie };
 // Settles which end of a cable hosts. Failed also stands for cancelled.
 Negotiation NullModemNegotiate();
 
-// During a game, when the other machine has stopped answering. True when contact is back.
-bool ReconnectSerial();
+// During a game, when the other machine has stopped answering. True when contact is back. Event
+// packets that come in meanwhile will not be sent again, so they are handed to `takeEvents`.
+bool ReconnectSerial(const std::function<void(Bytes)>& takeEvents);
 
 // A silent departure also ends the connection.
 void SerialPlayerLeft(PlayerId id, Departure departure);

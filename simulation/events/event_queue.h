@@ -10,6 +10,7 @@
 template <int Capacity> class EventQueue {
 public:
     int Count() const { return count_; }
+    int Room() const { return Capacity - count_; }
     bool IsEmpty() const { return count_ == 0; }
     bool IsFull() const { return count_ == Capacity; }
 
