@@ -21,7 +21,8 @@ void ModemMessageBox::Show(ModemNotice notice) {
     const bool inGame = time_ == CallTime::InGame;
     switch (notice) {
         case ModemNotice::Preparing: return ShowText(Text::PreparingModem, Cancel::None);
-        case ModemNotice::Dialling: return ShowText(inGame ? Text::Redialling : Text::Dialling, Cancel::Offered);
+        case ModemNotice::Dialling:
+            return ShowText(inGame ? Text::Redialling : Text::Dialling, Cancel::Offered);
         case ModemNotice::AwaitingCall:
             return ShowText(inGame ? Text::AwaitingCallBack : Text::AwaitingCall, Cancel::Offered);
         case ModemNotice::Answering: return ShowText(Text::Answering, Cancel::Offered);

@@ -29,11 +29,13 @@ void WriteFrameRecord(ByteWriter& packet, CommandEventType type, FrameReport rep
 
 int PackEventPacket(ByteWriter& packet, size_t size, int delay, uint16_t eventsSentTotal, int maxEvents) {
     packet.Clear();
-    WriteFrameRecord(packet, CommandEventType::FrameInfo,
-                     {.Checksum = SyncChecksum, .EventsSent = eventsSentTotal, .Delay = static_cast<uint8_t>(delay)});
+    WriteFrameRecord(
+        packet, CommandEventType::FrameInfo,
+        {.Checksum = SyncChecksum, .EventsSent = eventsSentTotal, .Delay = static_cast<uint8_t>(delay)});
 
     int packed = 0;
-    while (!OutgoingEventQueue.IsEmpty() && packed < maxEvents && packet.Size() + CommandEvent::Size <= size) {
+    while (!OutgoingEventQueue.IsEmpty() && packed < maxEvents &&
+           packet.Size() + CommandEvent::Size <= size) {
         const CommandEvent event = Stamped(OutgoingEventQueue[0], delay);
         if (!ScheduledEventQueue.Add(event)) break;
         Write(packet, event);

@@ -29,7 +29,8 @@ int SendingFrameOf(const CommandEvent& frameRecord) {
 }
 
 bool IsSoundFrameRecord(const CommandEvent& record) {
-    const bool isOne = record.Type == CommandEventType::FrameInfo || record.Type == CommandEventType::FrameSync;
+    const bool isOne =
+        record.Type == CommandEventType::FrameInfo || record.Type == CommandEventType::FrameSync;
     const int sent = SendingFrameOf(record);
     return isOne && record.Report().Delay > 0 && sent >= 0 && sent <= GameFrame + FarthestLead;
 }
@@ -58,7 +59,8 @@ int EventsToSend(int sendQueueCount) {
 
 // The events of a player who has left never run, and go when their frame is past.
 void DropSpentEvents() {
-    while (!ScheduledEventQueue.IsEmpty() && (ScheduledEventQueue[0].Executed || IsPast(ScheduledEventQueue[0]))) {
+    while (!ScheduledEventQueue.IsEmpty() &&
+           (ScheduledEventQueue[0].Executed || IsPast(ScheduledEventQueue[0]))) {
         ScheduledEventQueue.RemoveHead();
     }
 }
@@ -107,7 +109,8 @@ void LockStep::AdaptToResponseTime() {
     if (eventsSentTotal_ <= TooFewToTell) return;
 
     const uint32_t response = ResponseTime();
-    SetTiming({.RetryDelay = static_cast<int>(response + 10), .TimeOut = static_cast<int>(4 * response + 15)});
+    SetTiming(
+        {.RetryDelay = static_cast<int>(response + 10), .TimeOut = static_cast<int>(4 * response + 15)});
     if (OwnPlayerId != PlayerIds[0]) return;
     const auto delay = static_cast<uint8_t>(FrameDelayFor(response, traits_.ShortestFrameDelay));
     OutgoingEventQueue.Add(CommandEvent::MakeFrameReport(CommandEventType::ResponseTime, {.Delay = delay}));
@@ -147,7 +150,8 @@ void LockStep::AwaitPeers(Wait wait) {
             sinceSend.Set(0);
         }
         Pump();
-        for (int taken = 0; taken < traits_.PacketsPerPass && GameInProgress && ReceiveOne(wait); ++taken) Pump();
+        for (int taken = 0; taken < traits_.PacketsPerPass && GameInProgress && ReceiveOne(wait); ++taken)
+            Pump();
         if (!GameInProgress) return;
 
         const std::optional<PlayerId> laggard = FindLaggard(wait);

@@ -28,7 +28,7 @@ protected:
     struct LinkTraits {
         size_t PacketSize = 0;
         int ShortestFrameDelay = 0;
-        int PacketsPerPass = 0;       // of a wait
+        int PacketsPerPass = 0;         // of a wait
         bool GreetsBySyncOnly = false;  // otherwise any packet shows that a peer has begun
     };
 

@@ -25,7 +25,9 @@ class NetworkLockStep final : public LockStep {
 public:
     // A pass takes more packets than the connections hold, yet ends under a flood.
     NetworkLockStep()
-        : LockStep({.PacketSize = MaxPrivateDataSize, .ShortestFrameDelay = ShortestFrameDelay, .PacketsPerPass = 100}) {}
+        : LockStep({.PacketSize = MaxPrivateDataSize,
+                    .ShortestFrameDelay = ShortestFrameDelay,
+                    .PacketsPerPass = 100}) {}
 
 private:
     bool IsConnected(PlayerId player) const override {
@@ -37,7 +39,9 @@ private:
     uint32_t ResponseTime() const override { return IpxNetwork.MaxResponseTime(); }
     void ResetResponseTime() override { IpxNetwork.ResetResponseTimes(); }
     void SetTiming(LinkTiming timing) override { IpxNetwork.SetTiming(timing); }
-    void RemovePlayer(PlayerId player, Departure departure) override { RemoveNetworkPlayer(player, departure); }
+    void RemovePlayer(PlayerId player, Departure departure) override {
+        RemoveNetworkPlayer(player, departure);
+    }
 
     bool ReceiveOne(Wait&) override {
         const std::optional<PrivateArrival> arrival = IpxNetwork.ReceivePrivate(buffer_);
@@ -46,7 +50,8 @@ private:
     }
 
     void Endure(Wait& wait, PlayerId laggard) override {
-        if (wait.IsOverdue()) return wait.IsHandshake ? EndGameWith(Text::NotResponding) : Drop(wait, laggard);
+        if (wait.IsOverdue())
+            return wait.IsHandshake ? EndGameWith(Text::NotResponding) : Drop(wait, laggard);
         if (!IsWorthTelling(wait)) return;
         ShowCountdown(wait, laggard);
         if (TakeEscape()) GameInProgress = false;
@@ -74,7 +79,8 @@ private:
         } else if (wait.IsHandshake) {
             ShowWaitingBox(TextFor(Text::WaitingForPlayers), seconds);
         } else {
-            ShowWaitingBox(FormatText(Text::ReconnectingTo, *IpxNetwork.GetConnectionName(ToInt(laggard))), seconds);
+            ShowWaitingBox(FormatText(Text::ReconnectingTo, *IpxNetwork.GetConnectionName(ToInt(laggard))),
+                           seconds);
         }
         wait.CoversMap = true;
         secondsShown_ = seconds;

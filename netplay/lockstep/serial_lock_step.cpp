@@ -20,7 +20,10 @@ PlayerId Opponent() {
 class SerialLockStep final : public LockStep {
 public:
     SerialLockStep()
-        : LockStep({.PacketSize = MaxSerialDataSize, .ShortestFrameDelay = 5, .PacketsPerPass = 5, .GreetsBySyncOnly = true}) {}
+        : LockStep({.PacketSize = MaxSerialDataSize,
+                    .ShortestFrameDelay = 5,
+                    .PacketsPerPass = 5,
+                    .GreetsBySyncOnly = true}) {}
 
 private:
     bool IsConnected(PlayerId) const override { return SerialLink.IsOpen() && PlayerCount > 1; }

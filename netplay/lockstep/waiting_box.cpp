@@ -32,7 +32,7 @@ void ShowWaitingBox(std::string_view heading, int seconds) {
     const std::string time = TimeLine(seconds);
     const std::string_view advice = TextFor(Text::PressEscape);
     SelectTextStyle(Style);
-    const int width = std::max({MeasureText(heading), MeasureText(time), MeasureText(advice)}) + Margins;
+    const int width = std::max({TextExtent(heading), TextExtent(time), TextExtent(advice)}) + Margins;
 
     const CursorHidden hidden;
     SetDrawPage(&VideoPage);

@@ -72,6 +72,7 @@ void GlobalPacket::Fields(Record& record) {
 uint32_t HashPlayerName(std::string_view name) {
     uint32_t hash = 0;
     // An accented letter counts as a negative number.
-    for (const char letter : name) AddToChecksum(hash, static_cast<uint32_t>(static_cast<int8_t>(UpperCase(letter))));
+    for (const char letter : name)
+        AddToChecksum(hash, static_cast<uint32_t>(static_cast<int8_t>(UpperCase(letter))));
     return hash;
 }

@@ -3,7 +3,6 @@
 #include "netplay/session/network_session.h"
 #include "netplay/session/serial_session.h"
 #include "shell/display/map_display.h"
-#include "shell/player_colours.h"
 #include "shell/ui/message_list.h"
 #include "world/game_state.h"
 
@@ -62,8 +61,9 @@ void SendLine() {
     const std::string text = ScreenMessages.GetEditText().value_or("");
     if (!text.empty()) LastChatLine = text;
     if (GameType == GameMode::Network) return SendOverNetwork(text);
-    SendSerialPacket({.Kind = SerialPacketKind::Message, .Name = PlayerHandle, .Message = text, .Id = OwnPlayerId},
-                     Delivery::Reliable);
+    SendSerialPacket(
+        {.Kind = SerialPacketKind::Message, .Name = PlayerHandle, .Message = text, .Id = OwnPlayerId},
+        Delivery::Reliable);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ SerialSettings ReadSerialDefaults(std::string_view text) {
         .DialMethod = DialMethodOf(ProfileGetString(SerialSection, "DialMethod", "T", text, 1)),
         .InitStringIndex = number("InitStringIndex", 0),
         .CallWaitingIndex = number("CallWaitStringIndex", SerialSettings::CustomCallWaiting),
-        .CallWaitingString = ProfileGetString(SerialSection, "CallWaitString", "", text, MaxCallWaitingLength)};
+        .CallWaitingString =
+            ProfileGetString(SerialSection, "CallWaitString", "", text, MaxCallWaitingLength)};
     if (settings.Irq == 0 || settings.Baud == 0) {
         settings.PortAddress = SerialSettings::NoPort;
         settings.Irq = settings.Baud = SerialSettings::NotSet;
@@ -84,7 +85,8 @@ SerialSettings ReadSerialDefaults(std::string_view text) {
 
 void ReadInitStrings(std::string_view text) {
     for (const std::string& key : ProfileKeys(InitStringSection, text)) {
-        InitStringList.push_back(UpperCase(ProfileGetString(InitStringSection, key, "", text, MaxInitStringLength)));
+        InitStringList.push_back(
+            UpperCase(ProfileGetString(InitStringSection, key, "", text, MaxInitStringLength)));
     }
     if (!InitStringList.empty()) return;
     InitStringList = {"ATZ"};
@@ -132,7 +134,8 @@ std::string PhoneBookLine(const PhoneBookEntry& entry) {
 
 void ReadPhoneBook(std::string_view text) {
     for (const std::string& key : ProfileKeys(PhoneBookSection, text)) {
-        PhoneBookList.push_back(ParsePhoneBookLine(ProfileGetString(PhoneBookSection, key, "", text, MaxPhoneBookLine)));
+        PhoneBookList.push_back(
+            ParsePhoneBookLine(ProfileGetString(PhoneBookSection, key, "", text, MaxPhoneBookLine)));
     }
     PhoneBookIndex = SoundIndex(PhoneBookIndex, PhoneBookList.size());
 }
@@ -215,10 +218,12 @@ void ScanMultiplayerScenarios() {
     ScenarioNumberList.clear();
     ScenarioNameList.clear();
     for (int number = 0; number < ScenarioCount; ++number) {
-        ArchiveFile file(ScenarioFileName(number, Campaign::Multiplayer, Direction::East, Variant::A) + ".INI");
+        ArchiveFile file(ScenarioFileName(number, Campaign::Multiplayer, Direction::East, Variant::A) +
+                         ".INI");
         if (!file.Exists()) continue;
         ScenarioNumberList.push_back(number);
-        ScenarioNameList.push_back(ProfileGetString("Basic", "Name", "Nulls-Ville", file.ReadText(), MaxNameLength));
+        ScenarioNameList.push_back(
+            ProfileGetString("Basic", "Name", "Nulls-Ville", file.ReadText(), MaxNameLength));
     }
 }
 

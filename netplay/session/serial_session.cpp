@@ -7,8 +7,8 @@
 #include "core/ticks.h"
 #include "netplay/dialogs/modem_message_box.h"
 #include "platform/machine.h"
-#include "simulation/events/recording.h"
 #include "simulation/events/command_event.h"
+#include "simulation/events/recording.h"
 #include "world/needs.h"
 
 namespace {

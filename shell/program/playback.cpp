@@ -35,10 +35,10 @@ bool BeginPlayback() {
     }
 
     PlayersOwn = {UserSettings, SpecialOptions};
+    PlaybackActive = true;
     ReadMultiplayerSettings();
     header->Apply();
     TakeSettings(header->Settings);
-    PlaybackActive = true;
     return true;
 }
 
