@@ -25,6 +25,25 @@ struct AudioPanelLayout {
     int CloseWidth;
 };
 
+// The files and places of the choice of side, the score screens, the world map and the endings.
+struct EditionScreens {
+    std::string_view FirstSideVoice;
+    std::string_view SecondSideVoice;
+    bool FirstSideNameContinues;  // on a second line
+    int ChooseSideX;
+    int ChooseSideY;
+    int TimeHeadingX;
+    std::string_view MultiplayerScoreAnimation;
+    int MultiplayerPromptX;
+    std::string_view FirstSideZoom;
+    std::string_view SecondSideZoom;
+    std::string_view FirstSideFinalMap;
+    std::string_view SecondSideFinalMap;
+    bool ReadoutAlwaysLeft;
+    int ReadoutPromptX;
+    std::string_view FinalSpeech;
+};
+
 // Texts are in code page 437.
 struct Edition {
     std::string_view LanguageFile;
@@ -38,6 +57,7 @@ struct Edition {
     std::string_view TeaserMovie;  // empty when the edition has none
     int ResumeButtonWidth;
     AudioPanelLayout AudioPanel;
+    EditionScreens Screens;
     StartUpTexts StartUp;
     std::string_view FileErrorHeading;
     std::string_view PressKeyToRetry;

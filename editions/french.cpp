@@ -13,6 +13,24 @@ constinit const Edition FrenchEdition = {
     .TeaserMovie = "QV2TEASE",
     .ResumeButtonWidth = 104,
     .AudioPanel = {.Left = 6, .Width = 308, .ShuffleX = 105, .CloseWidth = 96},
+    .Screens =
+        {
+            .FirstSideVoice = "TAV_SLC3.AUD",
+            .SecondSideVoice = "VEK_SLC3.AUD",
+            .FirstSideNameContinues = true,
+            .ChooseSideX = 103,
+            .ChooseSideY = 194,
+            .TimeHeadingX = 200,
+            .MultiplayerScoreAnimation = "MLTIPLY3.DLT",
+            .MultiplayerPromptX = 109,
+            .FirstSideZoom = "FERTH_E.DLT",
+            .SecondSideZoom = "FERTH_A.DLT",
+            .FirstSideFinalMap = "FBOSNI.DLT",
+            .SecondSideFinalMap = "FSAFRICA.DLT",
+            .ReadoutAlwaysLeft = false,
+            .ReadoutPromptX = 94,
+            .FinalSpeech = "VOSKFINL.AUD",
+        },
     .StartUp =
         {
             .Usage = "Korvane, jeu de strat\202gie en temps r\202el\r\n"

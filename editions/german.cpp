@@ -13,6 +13,24 @@ constinit const Edition GermanEdition = {
     .TeaserMovie = "",
     .ResumeButtonWidth = 90,
     .AudioPanel = {.Left = 14, .Width = 292, .ShuffleX = 93, .CloseWidth = 85},
+    .Screens =
+        {
+            .FirstSideVoice = "TAV_SLC2.AUD",
+            .SecondSideVoice = "VEK_SLC2.AUD",
+            .FirstSideNameContinues = false,
+            .ChooseSideX = 57,
+            .ChooseSideY = 190,
+            .TimeHeadingX = 206,
+            .MultiplayerScoreAnimation = "MLTIPLYR.DLT",
+            .MultiplayerPromptX = 100,
+            .FirstSideZoom = "GERTH_E.DLT",
+            .SecondSideZoom = "GERTH_A.DLT",
+            .FirstSideFinalMap = "GBOSNI.DLT",
+            .SecondSideFinalMap = "GSAFRICA.DLT",
+            .ReadoutAlwaysLeft = true,
+            .ReadoutPromptX = 109,
+            .FinalSpeech = "VOSKFIN2.AUD",
+        },
     .StartUp =
         {
             .Usage = "Korvane, ein Echtzeit-Strategiespiel\r\n"

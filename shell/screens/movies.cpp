@@ -65,18 +65,6 @@ MovieConfig ShellMovieConfig() {
     return config;
 }
 
-void PlayPreview(std::string_view movie) {
-    constexpr int PictureTicks = 3 * TicksPerSecond;
-
-    FadeTo(BlackPalette, QuickFade);
-    LoadCompressedPicture(ThisEdition.PreviewPicture, VideoPage);
-    FadeTo(PaletteBuffer, QuickFade);
-    FlushKeys();
-    for (const TickCountdown shown(PictureTicks); !shown.HasRunOut(); platform::Idle()) PollNetwork();
-    FadeTo(BlackPalette, QuickFade);
-    PlayMovie(movie);
-}
-
 }  // namespace
 
 std::unique_ptr<MovieHandle> OpenMovie(std::string_view fileName) {
@@ -111,8 +99,24 @@ void PlayIntroMovie(IntroReel reel) {
     }
 }
 
+void ShowStillThenMovie(std::string_view movie) {
+    constexpr int PictureTicks = 3 * TicksPerSecond;
+
+    FadeTo(BlackPalette, QuickFade);
+    LoadCompressedPicture(ThisEdition.PreviewPicture, VideoPage);
+    FadeTo(PaletteBuffer, QuickFade);
+    FlushKeys();
+    for (const TickCountdown shown(PictureTicks); !shown.HasRunOut(); platform::Idle()) PollNetwork();
+    FadeTo(BlackPalette, QuickFade);
+    PlayMovie(movie);
+}
+
+void ShowTrailer() {
+    if (FileExists("TRAILER.KFM")) ShowStillThenMovie("TRAILER");
+}
+
 void PlayPreviews() {
     const CursorHidden hidden;
-    if (FileExists("TRAILER.KFM")) PlayPreview("TRAILER");
-    if (!ThisEdition.TeaserMovie.empty()) PlayPreview(ThisEdition.TeaserMovie);
+    ShowTrailer();
+    if (!ThisEdition.TeaserMovie.empty()) ShowStillThenMovie(ThisEdition.TeaserMovie);
 }

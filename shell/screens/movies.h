@@ -24,5 +24,9 @@ enum class IntroReel { Logo, Story };
 
 void PlayIntroMovie(IntroReel reel);
 
-// The trailer and the teaser, as far as this edition has them, each behind a picture.
+// The still announces another game. Both expect the cursor to be hidden; the trailer is optional.
+void ShowStillThenMovie(std::string_view movie);
+void ShowTrailer();
+
+// The trailer and the teaser, as far as this edition has them.
 void PlayPreviews();

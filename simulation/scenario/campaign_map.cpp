@@ -45,9 +45,23 @@ constexpr Crossroads Table[] = {
     {Vek, 11, East, 160, 163, {{{147, East, A, 13}}}},
     {Vek, 12, East,   0,   3, {{{129, East, A, 14}, {130, East, B, 0}, {131, East, C, 0}}}},
 };
+
+constexpr Point FirstSideCentres[CountryShapeCount] = {
+    {195,  35}, {217,  57}, {115,  82}, {167,  75}, {244,  93}, { 97, 111}, {130, 108}, {142,  91}, {171, 100},
+    {170, 111}, {139, 120}, {158, 136}, {180, 136}, {207, 117}, {177, 158}, {213, 143}, {201, 167}, {198,  21},
+};
+
+constexpr Point SecondSideCentres[CountryShapeCount] = {
+    { 69,  45}, { 82,  80}, {105,  75}, {119,  76}, {184,  31}, {149,  64}, {187,  69}, {130,  89}, {153,  88},
+    {124, 106}, {162, 115}, {144, 139}, {145, 168}, {164, 164}, {166, 183}, {200, 123}, {201, 154}, { 35,   0},
+};
 // clang-format on
 
 }  // namespace
+
+Point CountryCentre(HouseId side, int country) {
+    return (side == Tav ? FirstSideCentres : SecondSideCentres)[country];
+}
 
 bool RegionChoice::Accepts(uint8_t colour) const {
     constexpr uint8_t BothHalves = 160;

@@ -7,7 +7,19 @@
 #include <span>
 #include <vector>
 
+#include "graphics/geometry.h"
 #include "simulation/scenario/scenario.h"
+
+// So many frames of a continent's animation make the choices blink. The last of them leaves the choices in
+// the shimmer colours, which the screen rotates.
+inline constexpr int BlinkFrameCount = 13;
+inline constexpr int FirstShimmerColour = 249;
+inline constexpr int LastShimmerColour = 254;
+
+inline constexpr int CountryShapeCount = 18;
+
+// Where a country's shape is drawn on its side's continent.
+Point CountryCentre(HouseId side, int country);
 
 struct RegionChoice {
     uint8_t ClickColour = 0;  // the region's colour in the click map
