@@ -23,6 +23,7 @@ void AddStarterData(Build& build) {
     AddTunes(build);
     AddTitlePictures(build);
     AddMovies(build);
+    AddScreens(build);
 }
 
 }  // namespace datagen

@@ -32,6 +32,9 @@ void AddMovies(Build& build);
 // With the aircraft, and the build icons of them all.
 void AddVehiclesAndStructures(Build& build);
 
+// The choice of side, the score screens, the world maps and the endings.
+void AddScreens(Build& build);
+
 // All of the steps.
 void AddStarterData(Build& build);
 
