@@ -49,3 +49,11 @@ void ServeLinks() {
         SerialLink.Pump();
     }
 }
+
+void SendScoreKeepAlive() {
+    if (GameType != GameMode::NullModem && GameType != GameMode::Modem) return;
+    SendSerialPacket({.Kind = SerialPacketKind::ScoreScreen,
+                      .ResponseTime = SerialLink.GetResponseTime(),
+                      .Role = SerialMode},
+                     Delivery::Unreliable);
+}

@@ -27,5 +27,8 @@ void LeaveLinkedGame();
 // The links' share of PollNetwork.
 void ServeLinks();
 
+// Tells the other end of a cable or modem game that this one is at the score screen.
+void SendScoreKeepAlive();
+
 // The chat line's share of a key. A key that it has used is cleared.
 void EditMessageLine(KeyCode& key);

@@ -83,7 +83,8 @@ ColourTable FigureColours(HouseId house) {
     return table;
 }
 
-void DrawFigure(const MemoryView& page, InfantryId id, HouseId house, InfantryAction action, int stage, Point at) {
+void DrawFigure(const MemoryView& page, InfantryId id, HouseId house, InfantryAction action, int stage,
+                Point at) {
     const InfantryKind& kind = InfantryKinds[id];
     const int frame = kind.ActionControls[action].FrameAt(stage, FacingEast);
     DrawCentredOnStage(page, kind.ImageData(), frame, at, FigureColours(house));
@@ -118,9 +119,7 @@ struct CasualtyRow {
         FillBox(VideoPage, {Left, Y - 3, std::min(pass / PassesPerStep, Length), 1}, ToInt(BarInk));
     }
 
-    void Print(int step) const {
-        PrintCount(step >= Length ? Count : Share(Count, step, Length), {248, Y});
-    }
+    void Print(int step) const { PrintCount(step >= Length ? Count : Share(Count, step, Length), {248, Y}); }
 };
 
 void ShowFallingSoldiers(const Losses& units, const Sounds& sounds) {
@@ -170,7 +169,9 @@ public:
 
         int age = step - FireStep;
         for (const Point blast : Blasts) {
-            if (age >= 0) DrawCentredOnStage(scene, fireball_, age, {Building.X + blast.X, Building.Y + blast.Y}, colours);
+            if (age >= 0)
+                DrawCentredOnStage(scene, fireball_, age, {Building.X + blast.X, Building.Y + blast.Y},
+                                   colours);
             age -= 4;
         }
         const Point commando = {Building.X + 24 + step * 3 / 2, 42};
@@ -191,7 +192,8 @@ void ShowDemolition(const Losses& buildings) {
         demolition.Draw(step);
         int y = 128;
         for (const int count : {buildings.GoodGuy, buildings.BadGuy, buildings.Neutral}) {
-            PrintCount(Share(count, std::min(step, Demolition::CollapseStep), Demolition::CollapseStep), {264, y});
+            PrintCount(Share(count, std::min(step, Demolition::CollapseStep), Demolition::CollapseStep),
+                       {264, y});
             y += RowPitch;
         }
         if (step == Demolition::CollapseStep) {

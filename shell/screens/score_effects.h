@@ -114,7 +114,8 @@ private:
 // BackPage must hold what the screen shows; the character is left on both.
 class LetterEffect final : public ScoreEffect {
 public:
-    LetterEffect(char character, Point at, Ink ink) : ScoreEffect(at, 1), character_(1, character), ink_(ink) {}
+    LetterEffect(char character, Point at, Ink ink)
+        : ScoreEffect(at, 1), character_(1, character), ink_(ink) {}
 
 private:
     void Step() override;

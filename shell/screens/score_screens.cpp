@@ -14,8 +14,10 @@
 #include "shell/ui/cursor_guards.h"
 #include "simulation/houses/player_house.h"
 #include "simulation/houses/player_scores.h"
+#include "simulation/scenario/multiplayer_game.h"
 #include "simulation/scenario/scenario.h"
 #include "world/entities/map_entity.h"
+#include "world/map/theater_data.h"
 #include "world/needs.h"
 #include "world/options.h"
 #include "world/sorted_layer.h"
@@ -103,7 +105,8 @@ void CountUpRatings(const MissionRatings& ratings, int minutes) {
         if (step >= EconomyStart) {
             PrintFigure(Formatted("%3d%%", std::min(step - EconomyStart, ratings.Economy)), {264, 38});
         }
-        if (step >= TotalStart) PrintFigure(Formatted("%3d", (step - TotalStart) * ratings.Total / 100), TotalAt);
+        if (step >= TotalStart)
+            PrintFigure(Formatted("%3d", (step - TotalStart) * ratings.Total / 100), TotalAt);
         PrintFigure(PlayingTimeText(minutes), {264, 9});
         WaitScoreFrames(1);
         beep.Play(60);
@@ -155,14 +158,15 @@ void CountUpCredits(const CreditsLayout& layout, int money) {
 }
 
 Ink InkOfPlayer(int colour) {
-    constexpr Ink Inks[] = {Ink::Yellow, Ink::Red, Ink::Aqua, Ink::Orange, Ink::Green, Ink::Blue};
-    return colour >= 0 && colour < std::ssize(Inks) ? Inks[colour] : Ink::Grey;
+    return colour >= 0 && colour < PlayerColourCount ? static_cast<Ink>(PlayerTextColours[colour])
+                                                     : Ink::Grey;
 }
 
 // Makes room for the next game's column.
 void DropOldestRound() {
     for (PlayerScore& player : PlayerScoreTable) {
         std::shift_left(player.Kills.begin(), player.Kills.end(), 1);
+        player.Kills.back() = PlayerScore::NotPlayed;
     }
 }
 
@@ -236,13 +240,13 @@ void ShowMultiplayerScore() {
     const StageSample fanfare("COUNTRY4.AUD");
     OpenScoreScreen(ThisEdition.Screens.MultiplayerScoreAnimation, fanfare);
 
+    if (CurrentScoreRound == PlayerScore::RoundCount - 1) DropOldestRound();
     int y = 41;
     for (const PlayerScore& player : PlayerScoreTable) {
         if (player.Name.empty()) continue;
         TypePlayerScore(player, y);
         y += RowPitch;
     }
-    if (CurrentScoreRound == PlayerScore::RoundCount - 1) DropOldestRound();
 
     TypeText(Text::ClickToContinue, {ThisEdition.Screens.MultiplayerPromptX, 190}, Ink::White);
     WaitScoreKey();

@@ -28,8 +28,14 @@ struct SideOffer {
 };
 
 constexpr SideOffer Offers[] = {
-    {.Emblem = {19, 49, 129, 101}, .Side = HouseId::GoodGuy, .Scenarios = Campaign::GoodGuy, .RestingFrame = 0},
-    {.Emblem = {161, 49, 139, 101}, .Side = HouseId::BadGuy, .Scenarios = Campaign::BadGuy, .RestingFrame = 14},
+    {.Emblem = {19, 49, 129, 101},
+     .Side = HouseId::GoodGuy,
+     .Scenarios = Campaign::GoodGuy,
+     .RestingFrame = 0},
+    {.Emblem = {161, 49, 139, 101},
+     .Side = HouseId::BadGuy,
+     .Scenarios = Campaign::BadGuy,
+     .RestingFrame = 14},
 };
 
 void TypeLabels() {
@@ -86,7 +92,8 @@ const SideOffer& AskForSide(bool afterIntro) {
 
         if (!chosen) {
             chosen = TakeClickedOffer();
-            if (chosen) (chosen->Side == HouseId::GoodGuy ? firstVoice : secondVoice).PlayAtVolume(FullVolume);
+            if (chosen)
+                (chosen->Side == HouseId::GoodGuy ? firstVoice : secondVoice).PlayAtVolume(FullVolume);
         }
         const bool atRest = chosen && frame == std::min(chosen->RestingFrame, frameCount - 1);
         if (atRest && !firstVoice.IsPlaying() && !secondVoice.IsPlaying()) return *chosen;
@@ -115,7 +122,11 @@ void ChooseSide() {
         if (const auto movie = OpenMovie(firstSide ? "TAV1.KFM" : "VEK1PRE.KFM")) movie->Play();
     }
     if (firstSide) {
-        BlackOut();
+        PaletteFile nearlyBlack{};
+        nearlyBlack.fill(1);
+        BlankScreen();
+        ForgetPalette();  // the movie has written colours of its own
+        SetPalette(nearlyBlack);
     } else {
         MovieSkipFadeOut = true;
     }

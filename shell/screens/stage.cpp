@@ -69,7 +69,8 @@ void DissolveCopy(const Rect& area, const MemoryView& source, const MemoryView& 
     for (int pass = 0; pass < area.Height; ++pass) {
         // Even without a delay this gives the display its turn.
         WaitScoreFrames(pass % 2 == 1 ? delay : 0);
-        for (int index = 0; index < area.Width; ++index) copy(columns[index], rows[(pass + index) % area.Height]);
+        for (int index = 0; index < area.Width; ++index)
+            copy(columns[index], rows[(pass + index) % area.Height]);
         for (int reach = 0; wedge && reach <= pass; ++reach) {
             copy(ScreenWidth / 2 - reach, pass - reach);
             copy(ScreenWidth / 2 + reach, pass - reach);
@@ -93,7 +94,8 @@ void DrawOnStage(const MemoryView& page, Bytes shapes, int frame, Point corner, 
 }
 
 void DrawCentredOnStage(const MemoryView& page, Bytes shapes, int frame, Point centre, Bytes remap) {
-    const Point corner = {centre.X - ShapeSetFrameWidth(shapes) / 2, centre.Y - ShapeSetFrameHeight(shapes) / 2};
+    const Point corner = {centre.X - ShapeSetFrameWidth(shapes) / 2,
+                          centre.Y - ShapeSetFrameHeight(shapes) / 2};
     DrawOnStage(page, shapes, frame, corner, remap);
 }
 

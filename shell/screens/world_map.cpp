@@ -35,10 +35,12 @@ struct MapDesign {
 MapDesign DesignOf(const Crossroads& crossroads) {
     const EditionScreens& files = ThisEdition.Screens;
     if (crossroads.Side == HouseId::GoodGuy) {
-        if (crossroads.IsFinalMap()) return {files.FirstSideZoom, files.FirstSideFinalMap, "CLICK_EB.CPS", "DARK_B.PAL"};
+        if (crossroads.IsFinalMap())
+            return {files.FirstSideZoom, files.FirstSideFinalMap, "CLICK_EB.CPS", "DARK_B.PAL"};
         return {files.FirstSideZoom, "EUROPE.DLT", "CLICK_E.CPS", "DARK_E.PAL"};
     }
-    if (crossroads.IsFinalMap()) return {files.SecondSideZoom, files.SecondSideFinalMap, "CLICK_SA.CPS", "DARK_SA.PAL", 200};
+    if (crossroads.IsFinalMap())
+        return {files.SecondSideZoom, files.SecondSideFinalMap, "CLICK_SA.CPS", "DARK_SA.PAL", 200};
     return {files.SecondSideZoom, "AFRICA.DLT", "CLICK_A.CPS", "DARK_E.PAL"};
 }
 
@@ -69,7 +71,8 @@ void CountryReadout(HouseId side, int row, Point country) {
     const auto lengthOf = [](Text text) { return static_cast<int>(TextFor(text).size()); };
 
     const CountryFacts facts = FactsOfSector(side, row);
-    Point at = {country.X > 128 || ThisEdition.Screens.ReadoutAlwaysLeft ? 8 : 136, country.Y > 100 ? 8 : 104};
+    Point at = {country.X > 128 || ThisEdition.Screens.ReadoutAlwaysLeft ? 8 : 136,
+                country.Y > 100 ? 8 : 104};
     TypeText(facts.Name, at, Ink::Yellow);
     WaitScoreFrames(3 * lengthOf(facts.Name));
     at.Y += LinePitch / 2;

@@ -34,7 +34,8 @@ Nearest NearestSeat(std::span<const Province> provinces, Point at) {
 uint8_t SectorAt(const Province& province, int x) {
     const int count = static_cast<int>(province.Sectors.size());
     if (count == 0) return 0;
-    return province.Sectors[std::clamp((x - province.Seat.X + count * SectorWidth / 2) / SectorWidth, 0, count - 1)];
+    return province
+        .Sectors[std::clamp((x - province.Seat.X + count * SectorWidth / 2) / SectorWidth, 0, count - 1)];
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ Atlas::Atlas(std::span<const Province> provinces, int reach, std::span<const Rec
     const int furthest = reach + 3 * ShelfWidth;
     for (int y = 0; y < ScreenHeight; ++y) {
         for (int x = 0; x < ScreenWidth; ++x) {
-            if (std::ranges::any_of(margins, [x, y](const Rect& each) { return each.Contains(x, y); })) continue;
+            if (std::ranges::any_of(margins, [x, y](const Rect& each) { return each.Contains(x, y); }))
+                continue;
             if ((x % 20 == 0 && y % 2 == 0) || (y % 20 == 10 && x % 2 == 0)) sea_.Set(x, y, Seas[6]);
             if (NearestSeat(provinces, {x, y}).Squared > furthest * furthest) continue;
 
@@ -71,7 +73,8 @@ void Atlas::DrawBorders() {
     for (const Spot& spot : land_) owners.Set(spot.At.X, spot.At.Y, spot.Province + 1);
     for (Spot& spot : land_) {
         const int own = spot.Province + 1;
-        spot.OnBorder = owners.At(spot.At.X + 1, spot.At.Y) != own || owners.At(spot.At.X, spot.At.Y + 1) != own;
+        spot.OnBorder =
+            owners.At(spot.At.X + 1, spot.At.Y) != own || owners.At(spot.At.X, spot.At.Y + 1) != own;
     }
 }
 

@@ -80,8 +80,10 @@ ByteBuffer Stopwatch() {
         const int angle = frame * FullTurn / Count;
         picture.Disc({10, 10}, 9, Steels[1]);
         picture.Disc({10, 10}, 8, Nights[4]);
-        for (const Point mark : {Point{10, 3}, {17, 10}, {10, 17}, {3, 10}}) picture.Set(mark.X, mark.Y, Steels[0]);
-        picture.Line({10, 10}, {10 + 7 * FineSine(angle) / FullSwing, 10 - 7 * FineCosine(angle) / FullSwing}, Flames[2]);
+        for (const Point mark : {Point{10, 3}, {17, 10}, {10, 17}, {3, 10}})
+            picture.Set(mark.X, mark.Y, Steels[0]);
+        picture.Line({10, 10}, {10 + 7 * FineSine(angle) / FullSwing, 10 - 7 * FineCosine(angle) / FullSwing},
+                     Flames[2]);
     });
 }
 
@@ -99,14 +101,16 @@ ByteBuffer SpinningCoin() {
     constexpr int Count = 32;
     constexpr int Radius = 9;
     return ShapesOf(Count, Picture(21, 21, Nights[7]), [](Picture& picture, int frame) {
-        const int halfWidth = std::max(1, std::abs(FineCosine(frame * FullTurn / Count)) * Radius / FullSwing);
+        const int halfWidth =
+            std::max(1, std::abs(FineCosine(frame * FullTurn / Count)) * Radius / FullSwing);
         for (int y = -Radius; y <= Radius; ++y) {
             for (int x = -halfWidth; x <= halfWidth; ++x) {
                 const int across = x * Radius / halfWidth;
                 const int distance = SquareRoot(across * across + y * y);
                 if (distance > Radius) continue;
                 const bool stamp = 2 * std::abs(across) + std::abs(y) < 7;
-                picture.Set(10 + x, 10 + y, stamp ? Crystals[3] : HouseColours[distance >= Radius - 1 ? 3 : 0]);
+                picture.Set(10 + x, 10 + y,
+                            stamp ? Crystals[3] : HouseColours[distance >= Radius - 1 ? 3 : 0]);
             }
         }
     });
@@ -135,7 +139,8 @@ void AddSideScreen(Build& build) {
         HouseId Side;
         Rect Panel;
         int RestingFrame;
-    } Offers[] = {{HouseId::GoodGuy, {19, 49 - Top, 129, 101}, 0}, {HouseId::BadGuy, {166, 49 - Top, 129, 101}, 14}};
+    } Offers[] = {{HouseId::GoodGuy, {19, 49 - Top, 129, 101}, 0},
+                  {HouseId::BadGuy, {166, 49 - Top, 129, 101}, 14}};
 
     Picture wall = Wall(156);
     for (const int y : {0, wall.Height - 1}) wall.Fill({0, y, wall.Width, 1}, Steels[4]);
@@ -143,17 +148,22 @@ void AddSideScreen(Build& build) {
     for (const auto& offer : Offers) {
         const Picture plain = Emblem(offer.Side, 45);
         for (int frame = 0; frame < FrameCount; ++frame) {
-            const int fromRest = (frame - offer.RestingFrame + FrameCount * 3 / 2) % FrameCount - FrameCount / 2;
-            const Point centre = {offer.Panel.X + offer.Panel.Width / 2, offer.Panel.Y + offer.Panel.Height / 2};
+            const int fromRest =
+                (frame - offer.RestingFrame + FrameCount * 3 / 2) % FrameCount - FrameCount / 2;
+            const Point centre = {offer.Panel.X + offer.Panel.Width / 2,
+                                  offer.Panel.Y + offer.Panel.Height / 2};
             PaintPanel(frames[frame], offer.Panel, SideColours(offer.Side));
-            PasteCentred(frames[frame], std::abs(fromRest) < 7 ? Emblem(offer.Side, 45, fromRest * 24) : plain, centre);
+            PasteCentred(frames[frame],
+                         std::abs(fromRest) < 7 ? Emblem(offer.Side, 45, fromRest * 24) : plain, centre);
         }
     }
     build.Add(Archive::Transit, "CHOOSE.DLT", AnimationFile(std::move(frames), {0, Top}));
 }
 
 void AddScoreScreens(Build& build) {
-    const auto add = [&build](std::string_view name, ByteBuffer file) { build.Add(Archive::General, name, std::move(file)); };
+    const auto add = [&build](std::string_view name, ByteBuffer file) {
+        build.Add(Archive::General, name, std::move(file));
+    };
     add("S-TAVIN2.DLT", MissionBackground(HouseId::GoodGuy));
     add("SCRSCN1.DLT", MissionBackground(HouseId::BadGuy));
     add(build.TargetEdition().Screens.MultiplayerScoreAnimation, MultiplayerBackground(build));

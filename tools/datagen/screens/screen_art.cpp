@@ -29,7 +29,8 @@ std::optional<Enamel> AllianceAt(int x, int y) {
 
     const int starX = std::abs(x);
     const int starY = std::abs(y + 38);
-    if (3 * std::min(starX, starY) + std::max(starX, starY) < 34) return Enamel{Flames, x * (y + 38) > 0 ? 2 : 0};
+    if (3 * std::min(starX, starY) + std::max(starX, starY) < 34)
+        return Enamel{Flames, x * (y + 38) > 0 ? 2 : 0};
 
     const int archX = (x + 120) % 48 - 24;
     const bool inArch = SquareRoot(archX * archX + std::min(y - 36, 0) * std::min(y - 36, 0)) < 17;
@@ -46,7 +47,8 @@ std::optional<Enamel> OrderAt(int x, int y) {
 
     const int facet = 44 - std::abs(y) - 2 * std::abs(x);
     if (facet > 0) return Enamel{Crystals, 1 + 2 * (x > 0) + (y > 0)};
-    if (facet < -14 && distance > 54 && distance < 72 && std::abs(x) > 14) return Enamel{Greys, x > 0 ? 5 : 2};
+    if (facet < -14 && distance > 54 && distance < 72 && std::abs(x) > 14)
+        return Enamel{Greys, x > 0 ? 5 : 2};
     return Enamel{Reds, 7};
 }
 

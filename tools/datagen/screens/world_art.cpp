@@ -94,7 +94,8 @@ Picture WithShimmer(Picture picture, const Atlas& atlas, const Crossroads& cross
             const bool wasInside = std::exchange(inside, choice.Accepts(spot.Sector));
             if (!inside) continue;
             const int stripe = (spot.At.X + spot.At.Y) / 2 % ShimmerCount;
-            picture.Set(spot.At.X, spot.At.Y, spot.OnBorder || !wasInside ? Leaves[7] : FirstShimmerColour + stripe);
+            picture.Set(spot.At.X, spot.At.Y,
+                        spot.OnBorder || !wasInside ? Leaves[7] : FirstShimmerColour + stripe);
         }
     }
     return picture;
@@ -143,19 +144,29 @@ void AddFinalMap(Build& build, HouseId side, std::string_view animationFile, std
         return Province{seat, {crossroads.Regions[index].ClickColour}};
     };
     const int top = side == HouseId::GoodGuy ? 0 : 8;
-    const Province provinces[] = {way(0, {112, 72 + top}), way(1, {166, 112}), way(2, {214, 76 + top}), {{162, 58}},
-                                  {{76, 104}},  {{120, 116}}, {{248, 108}}};
+    const Province provinces[] = {way(0, {112, 72 + top}),
+                                  way(1, {166, 112}),
+                                  way(2, {214, 76 + top}),
+                                  {{162, 58}},
+                                  {{76, 104}},
+                                  {{120, 116}},
+                                  {{248, 108}}};
     const Atlas atlas(provinces, 34, TextMargins(side, true), 90u + ToInt(side));
     const auto painted = [&](Ramp outskirts, Ramp capital) {
         return atlas.Painted([&](int province) {
-            return province > Capital ? outskirts : province == Capital ? capital : SideColours(EnemyOf(side));
+            return province > Capital    ? outskirts
+                   : province == Capital ? capital
+                                         : SideColours(EnemyOf(side));
         });
     };
 
-    Frames frames(crossroads.LoopFrame + BlinkFrameCount, painted(SideColours(side), SideColours(EnemyOf(side))));
+    Frames frames(crossroads.LoopFrame + BlinkFrameCount,
+                  painted(SideColours(side), SideColours(EnemyOf(side))));
     frames[0] = painted(Neutral, SideColours(EnemyOf(side)));
     PutBlinking(frames, atlas, crossroads, Picture(frames[1]));
-    frames.push_back(atlas.Painted([](int province) { return province == Capital ? Ramp{Chosen[3], 5} : Neutral; }));
+    frames.push_back(atlas.Painted([](int province) {
+        return province == Capital ? Ramp{Chosen[3], 5} : Neutral;
+    }));
     build.Add(Archive::General, animationFile, AnimationFile(std::move(frames)));
     build.Add(Archive::General, clickFile, formats::PackPicture(atlas.ClickMap().Pixels));
 }
@@ -176,7 +187,8 @@ Picture Globe(const Atlas& first, const Atlas& second) {
     for (const HouseId side : {HouseId::GoodGuy, HouseId::BadGuy}) {
         const Point place = PlaceOnGlobe(side);
         for (const Atlas::Spot& spot : (side == HouseId::GoodGuy ? first : second).Land()) {
-            land.Set(place.X + (spot.At.X - GlobeCentre.X) / Shrink, place.Y + (spot.At.Y - GlobeCentre.Y) / Shrink, 1);
+            land.Set(place.X + (spot.At.X - GlobeCentre.X) / Shrink,
+                     place.Y + (spot.At.Y - GlobeCentre.Y) / Shrink, 1);
         }
     }
     Picture globe(ScreenWidth, ScreenHeight, BlackColour);
@@ -189,7 +201,8 @@ Picture Globe(const Atlas& first, const Atlas& second) {
             const int grain = static_cast<int>(Scramble(x, y, 3) % 20);
             const int light = (3 * depth - 2 * x - 2 * y) * 48 / GlobeRadius + 30 + grain;
             const bool island = depth < 46 && SmoothNoise(at.X, at.Y, 12, 5) > 175;
-            globe.Set(at.X, at.Y, (island || land.At(at.X, at.Y) ? Leaves : Seas).Shade(std::clamp(light, 0, 255)));
+            globe.Set(at.X, at.Y,
+                      (island || land.At(at.X, at.Y) ? Leaves : Seas).Shade(std::clamp(light, 0, 255)));
         }
     }
     return globe;
@@ -211,7 +224,8 @@ void AddGlobes(Build& build, const Picture& globe) {
     build.Add(Archive::General, "GREYERTH.DLT", AnimationFile(std::move(brightening)));
 
     Frames colouring;
-    for (int top = GlobeCentre.Y - GlobeRadius; top < ScreenHeight - 12; top += 16) colouring.push_back(Greyed(globe, top));
+    for (int top = GlobeCentre.Y - GlobeRadius; top < ScreenHeight - 12; top += 16)
+        colouring.push_back(Greyed(globe, top));
     colouring.push_back(globe);
     build.Add(Archive::General, "E-BWTOCL.DLT", AnimationFile(std::move(colouring)));
 }
@@ -234,15 +248,20 @@ Frames Zoom(const Picture& globe, const Picture& continent, Point place) {
         const Point aim = {Between(0, place.X, step, Found), Between(ScreenHeight, place.Y, step, Found)};
         frames[frame].Fill({aim.X, 0, 1, ScreenHeight}, DialogTextColour);
         frames[frame].Fill({0, aim.Y, ScreenWidth, 1}, DialogTextColour);
-        if (frame > Found && frame / 2 % 2 == 0) frames[frame].Outline({aim.X - 40, aim.Y - 30, 81, 61}, WhiteColour);
+        if (frame > Found && frame / 2 % 2 == 0)
+            frames[frame].Outline({aim.X - 40, aim.Y - 30, 81, 61}, WhiteColour);
     }
     for (int frame = Opening; frame < Open; ++frame) {
-        const auto grown = [frame](int from, int to) { return Between(from, to, frame - Opening, Open - Opening); };
-        const Rect window = {grown(place.X - 53, 0), grown(place.Y - 33, 0), grown(106, ScreenWidth), grown(66, ScreenHeight)};
+        const auto grown = [frame](int from, int to) {
+            return Between(from, to, frame - Opening, Open - Opening);
+        };
+        const Rect window = {grown(place.X - 53, 0), grown(place.Y - 33, 0), grown(106, ScreenWidth),
+                             grown(66, ScreenHeight)};
         for (int y = 0; y < window.Height; ++y) {
             for (int x = 0; x < window.Width; ++x) {
-                frames[frame].Set(window.X + x, window.Y + y,
-                                  continent.At(x * ScreenWidth / window.Width, y * ScreenHeight / window.Height));
+                frames[frame].Set(
+                    window.X + x, window.Y + y,
+                    continent.At(x * ScreenWidth / window.Width, y * ScreenHeight / window.Height));
             }
         }
         frames[frame].Outline(window, DialogTextColour);
@@ -258,7 +277,8 @@ struct ContinentFiles {
     std::string_view ClickMap;
 };
 
-void AddContinent(Build& build, HouseId side, const Atlas& atlas, const Picture& globe, const ContinentFiles& files) {
+void AddContinent(Build& build, HouseId side, const Atlas& atlas, const Picture& globe,
+                  const ContinentFiles& files) {
     Frames frames = CampaignFrames(atlas, side);
     build.Add(Archive::General, files.Zoom, AnimationFile(Zoom(globe, frames.front(), PlaceOnGlobe(side))));
     build.Add(Archive::General, files.Animation, AnimationFile(std::move(frames)));
@@ -272,9 +292,12 @@ Picture TargetView(int width, int height, uint32_t seed) {
     Picture view(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int distance = SquareRoot((x - middle.X) * (x - middle.X) + (y - middle.Y) * (y - middle.Y));
-            const int ground = (3 * SmoothNoise(x, y, 28, seed) + SmoothNoise(x, y, 6, seed + 1)) / 4 + 50 - distance;
-            const bool lamp = (x % 3 == 0 || y % 3 == 0) && static_cast<int>(Scramble(x, y, seed) % 30) > distance + 4;
+            const int distance =
+                SquareRoot((x - middle.X) * (x - middle.X) + (y - middle.Y) * (y - middle.Y));
+            const int ground =
+                (3 * SmoothNoise(x, y, 28, seed) + SmoothNoise(x, y, 6, seed + 1)) / 4 + 50 - distance;
+            const bool lamp =
+                (x % 3 == 0 || y % 3 == 0) && static_cast<int>(Scramble(x, y, seed) % 30) > distance + 4;
             const uint8_t land = lamp ? Flames[1 + distance / 6] : Leaves[7 - (ground - 110) / 24];
             view.Set(x, y, ground > 110 ? land : Seas[ground > 96 ? 5 : 6]);
             if (distance == 28 && (x + y) / 4 % 2 == 0) view.Set(x, y, Reds[0]);
@@ -293,8 +316,10 @@ void AddWorldMaps(Build& build) {
     const Picture globe = Globe(first, second);
 
     AddGlobes(build, globe);
-    AddContinent(build, HouseId::GoodGuy, first, globe, {files.FirstSideZoom, "EUROPE.DLT", "COUNTRYE.SHP", "CLICK_E.CPS"});
-    AddContinent(build, HouseId::BadGuy, second, globe, {files.SecondSideZoom, "AFRICA.DLT", "COUNTRYA.SHP", "CLICK_A.CPS"});
+    AddContinent(build, HouseId::GoodGuy, first, globe,
+                 {files.FirstSideZoom, "EUROPE.DLT", "COUNTRYE.SHP", "CLICK_E.CPS"});
+    AddContinent(build, HouseId::BadGuy, second, globe,
+                 {files.SecondSideZoom, "AFRICA.DLT", "COUNTRYA.SHP", "CLICK_A.CPS"});
     AddFinalMap(build, HouseId::GoodGuy, files.FirstSideFinalMap, "CLICK_EB.CPS");
     AddFinalMap(build, HouseId::BadGuy, files.SecondSideFinalMap, "CLICK_SA.CPS");
     for (const std::string_view name : {"DARK_E.PAL", "DARK_B.PAL", "DARK_SA.PAL"}) {
