@@ -10,7 +10,7 @@
 
 struct StarterPictures {
     StarterPictures() {
-        for (const char* name : {"LOCAL.MIX", "KORVANE.MIX", "TEMPERAT.MIX"}) {
+        for (const char* name : {"LOCAL.MIX", "KORVANE.MIX", "TEMPERAT.MIX", "GENERAL.MIX", "TRANSIT.MIX"}) {
             std::filesystem::copy(std::filesystem::path(KORVANE_BUILD_FOLDER "/data/french") / name,
                                   Folder.Path());
             Archives.emplace_back(name).LoadCache();

@@ -3,6 +3,7 @@
 
 #include "graphics/colours.h"
 #include "graphics/surface.h"
+#include "tools/datagen/art/sprites.h"
 #include "tools/datagen/chance.h"
 #include "tools/datagen/screens/screen_art.h"
 

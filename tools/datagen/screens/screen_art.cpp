@@ -88,10 +88,6 @@ Picture Emblem(HouseId side, int radius, int gleam) {
     return emblem;
 }
 
-void PasteCentred(Picture& picture, const Picture& other, Point centre) {
-    picture.Paste(other, {centre.X - other.Width / 2, centre.Y - other.Height / 2});
-}
-
 void PaintPanel(Picture& picture, Rect area, Ramp frame) {
     constexpr int Corner = 5;
     picture.Fill(area, Nights[7]);

@@ -24,8 +24,6 @@ Ramp SideColours(HouseId side);
 inline constexpr int NoGleam = 1024;
 Picture Emblem(HouseId side, int radius, int gleam = NoGleam);
 
-void PasteCentred(Picture& picture, const Picture& other, Point centre);
-
 // A dark field in a thin frame with bright corners.
 void PaintPanel(Picture& picture, Rect area, Ramp frame);
 

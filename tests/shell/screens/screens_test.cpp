@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "core/picture.h"
+#include "core/text.h"
+#include "shell/screens/country_facts.h"
+#include "shell/screens/endings.h"
+#include "shell/screens/hall_of_fame.h"
+#include "shell/screens/ratings.h"
+#include "shell/screens/side_screen.h"
+#include "simulation/houses/player_scores.h"
+#include "simulation/scenario/campaign_map.h"
+#include "simulation/scenario/mission_score.h"
+#include "tests/shell/tactical/map_screen_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Ratings, FollowLossesMoneyAndBuildLevel) {
+    const struct {
+        MissionOutcome Outcome;
+        MissionRatings Expected;
+    } cases[] = {
+        {{10, 0, 5000, 1000, 0}, {100, 100, 100}},
+        {{10, 10, 499, 1999, 2}, {50, 25, 207}},
+        {{0, 300, 0, 9999, 0}, {0, 0, 46}},
+        {{1, -1, -1, -1, -5}, {100, 100, 100}},  // from a damaged saved game
+    };
+    for (const auto& each : cases) EXPECT_EQ(RateMission(each.Outcome), each.Expected) << each.Expected.Total;
+}
+
+TEST(HallOfFameTable, GivesEveryTotalAPlaceBehindItsEquals) {
+    for (const auto& [total, row] : {std::pair{800, 0u}, {500, 3u}, {100, 6u}, {1, 6u}, {0, 6u}}) {
+        HallOfFame hall;
+        for (int index = 0; index < 7; ++index) hall[index] = {"OLD", 700 - 100 * index, 1};
+        EXPECT_EQ(EnterTotal(hall, total, 9), row) << total;
+        EXPECT_EQ(hall[row], (HallOfFameEntry{"", total, 9}));
+        EXPECT_EQ(hall[6].Score, row == 6 ? total : 200);
+    }
+}
+
+TEST(HallOfFameTable, IsCreatedWhenMissingAndMendedWhenDamaged) {
+    const GameFolder folder;
+    EXPECT_EQ(ReadHallOfFame(), HallOfFame{});
+    EXPECT_EQ(folder.Read("HALLFAME.DAT"), ByteBuffer(140));
+
+    using namespace std::string_view_literals;
+    folder.Write("HALLFAME.DAT", "UNTERMINATED\x2C\x01\0\0\x03\0\0\0CUT SHORT"sv);
+    EXPECT_EQ(ReadHallOfFame(), (HallOfFame{{{"UNTERMINATE", 300, 3}}}));
+}
+
+TEST(Endings, AreChosenByQuadrant) {
+    const std::pair<Point, std::optional<int>> cases[] = {{{160, 22}, 1},  {{159, 99}, 2}, {{159, 100}, 3},
+                                                          {{160, 177}, 4}, {{10, 21}, {}}, {{10, 178}, {}}};
+    for (const auto& [click, ending] : cases) EXPECT_EQ(EndingAt(click), ending) << click.X << "," << click.Y;
+}
+
+class Screens : public MapScreenTest {
+protected:
+    void SetUp() override {
+        MapScreenTest::SetUp();
+        Fonts.Score = CachedFileData("SCOREFNT.FNT");
+    }
+
+    static void PlayAs(HouseId side) { LocalHouse = PlayerHouseById(side); }
+
+    // A point in the middle of a sector's rows.
+    static std::optional<Point> PointIn(const Crossroads& crossroads, uint8_t colour) {
+        const char* names[2][2] = {{"CLICK_E.CPS", "CLICK_EB.CPS"}, {"CLICK_A.CPS", "CLICK_SA.CPS"}};
+        ByteBuffer map(ScreenWidth * ScreenHeight);
+        LoadPackedPicture(names[ToInt(crossroads.Side)][crossroads.IsFinalMap()], map);
+        std::vector<Point> points;
+        for (int index = 0; index < std::ssize(map); ++index) {
+            if (map[index] == colour) points.push_back({index % ScreenWidth, index / ScreenWidth});
+        }
+        constexpr size_t BigEnoughToClick = 60;
+        if (points.size() < BigEnoughToClick) return std::nullopt;
+        return points[points.size() / 2];
+    }
+};
+
+TEST_F(Screens, TheSideIsChosenByTheFirstClickOnAnEmblem) {
+    game_.Machine.Feed("wait 90\nclick 155 100\nclick 80 20\nclick 200 100\nclick 80 100");
+    ChooseSide();
+    EXPECT_EQ(PlayerSide, HouseId::BadGuy);
+    EXPECT_EQ(ScenarioPlayer, Campaign::BadGuy);
+
+    game_.Folder.Write("CHOOSE.DLT", "no animation");
+    game_.Machine.Feed("wait 90\nclick 19 149");
+    ChooseSide();
+    EXPECT_EQ(PlayerSide, HouseId::GoodGuy);
+    EXPECT_EQ(ScenarioPlayer, Campaign::GoodGuy);
+}
+
+TEST_F(Screens, EachSidesScoreEntersTheHallOfFameUnderTheTypedName) {
+    const int hidden = CursorHideCount();
+    const Bytes font = CurrentFont;
+    ScenarioNumber = 3;
+
+    // Nobody has lost anything.
+    game_.Machine.Feed(
+        "wait 2000\ntype a%\nwait 30\ntype x\nwait 30\nkey backspace\ntype s\nwait 30\nkey enter");
+    ShowMissionScore();
+
+    PlayAs(HouseId::BadGuy);
+    TestGame::House(HouseId::GoodGuy).UnitsLost = 70;
+    std::string script = "wait 2500\n";
+    for (const char letter : std::string_view("abcdefghijkl"))
+        script += Formatted("key %c\nwait 10\n", letter);
+    game_.Machine.Feed(script + "key enter");
+    ShowMissionScore();
+
+    const HallOfFame hall = ReadHallOfFame();
+    EXPECT_EQ(hall[0].Name, "A%S");
+    EXPECT_EQ(hall[0].Mission, 3);
+    EXPECT_EQ(hall[1].Name, "ABCDEFGHIJL");
+    EXPECT_EQ(MissionScore.Units.GoodGuy, 70);
+    EXPECT_EQ(CursorHideCount(), hidden);
+    EXPECT_EQ(CurrentFont.data(), font.data());
+}
+
+TEST_F(Screens, TheMultiplayerScoreMakesRoomForAnotherRound) {
+    PlayerScoreTable[0] = {"%s%n", 2, {1, 2, 3, 4}, 99};
+    CurrentScoreRound = 3;
+    game_.Machine.Feed("wait 300\nkey space");
+    ShowMultiplayerScore();
+    EXPECT_THAT(PlayerScoreTable[0].Kills, ElementsAre(2, 3, 4, PlayerScore::NotPlayed));
+    ClearPlayerScores();
+}
+
+TEST_F(Screens, EveryChoiceCanBeClickedAndHasItsCountrysFacts) {
+    for (const Crossroads& crossroads : RegionChoiceTable()) {
+        const TextRun& names =
+            crossroads.Side == HouseId::GoodGuy ? FirstSideCountryTexts : SecondSideCountryTexts;
+        for (const RegionChoice& choice : crossroads.Choices()) {
+            SCOPED_TRACE(Formatted("side %d, colour %d", ToInt(crossroads.Side), choice.ClickColour));
+            EXPECT_TRUE(PointIn(crossroads, choice.ClickColour));
+            if (crossroads.IsFinalMap()) continue;
+            EXPECT_EQ(FactsOfSector(crossroads.Side, SectorRowOf(choice.ClickColour)).Name,
+                      names[choice.Country]);
+        }
+    }
+}
+
+TEST_F(Screens, AClickOnTheWorldMapPicksTheNextScenario) {
+    const struct {
+        HouseId Side;
+        int Won;
+        uint8_t Colour;
+        Direction Heading;
+        Variant Version;
+    } cases[] = {{HouseId::GoodGuy, 3, 130, Direction::West, Variant::B},
+                 {HouseId::BadGuy, 8, 129, Direction::East, Variant::A},
+                 {HouseId::BadGuy, 12, 131, Direction::East, Variant::C}};
+    for (const auto& each : cases) {
+        PlayAs(each.Side);
+        ScenarioNumber = each.Won;
+        ScenarioDirection = Direction::East;
+        ScenarioVariant = Variant::D;
+        const Point at = PointIn(*FindCrossroads(each.Side, each.Won, Direction::East), each.Colour).value();
+        game_.Machine.Feed(Formatted("wait 1800\nclick 2 100\nclick %d %d\nwait 400\nkey space", at.X, at.Y));
+        ChooseWorldRegion();
+        EXPECT_EQ(ScenarioDirection, each.Heading) << each.Won;
+        EXPECT_EQ(ScenarioVariant, each.Version) << each.Won;
+    }
+}
+
+TEST_F(Screens, NoMapFollowsAMissionOutsideTheTable) {
+    for (const int number : {15, 999, -1}) {
+        ScenarioNumber = number;
+        ScenarioVariant = Variant::D;
+        ChooseWorldRegion();
+        EXPECT_EQ(ScenarioVariant, Variant::D);
+    }
+}
+
+}  // namespace
