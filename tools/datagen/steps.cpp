@@ -11,6 +11,7 @@ void AddStarterData(Build& build) {
     AddSettings(build);
     AddFonts(build);
     AddLanguageTexts(build);
+    AddLand(build);
     AddVehiclesAndStructures(build);
     AddCursors(build);
     AddPanels(build);

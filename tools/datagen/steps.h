@@ -35,6 +35,9 @@ void AddVehiclesAndStructures(Build& build);
 // The choice of side, the score screens, the world maps and the endings.
 void AddScreens(Build& build);
 
+// The four theaters: their palettes and remap tables, the ground, and all that lies or grows on it.
+void AddLand(Build& build);
+
 // All of the steps.
 void AddStarterData(Build& build);
 
