@@ -36,7 +36,7 @@ TEST(Land, EachTheaterHasTheFilesThatTheGameAsksFor) {
         EXPECT_EQ(ShapeSetFrameCount(files.Find(shape.Home, shape.Name)), shape.Frames) << shape.Name;
     }
 
-    for (const Theater theater : AllOf<Theater>()) {
+    for (const Theater theater : AllOf<Theater>) {
         const auto find = [&](std::string_view name) {
             return files.Find(ArchiveOf(theater), TheaterFileName(name, theater));
         };

@@ -23,7 +23,7 @@ int BetweenCorners(const std::array<int, 4>& corners, int x, int y) {
 }
 
 void AddLand(Build& build) {
-    for (const Theater theater : AllOf<Theater>()) {
+    for (const Theater theater : AllOf<Theater>) {
         AddTheaterColours(build, theater);
         AddTemplates(build, theater);
         AddSmudges(build, theater);

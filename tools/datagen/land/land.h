@@ -1,6 +1,7 @@
 // The colours that each theater has for itself, and the art that is drawn with them.
 #pragma once
 
+#include "core/enums.h"
 #include "tools/datagen/art/picture.h"
 #include "tools/datagen/build.h"
 #include "world/geometry.h"

@@ -245,7 +245,7 @@ void AddOverlays(Build& build) {
             build.Add(Archive::Main, kind.Name + ".SHP", plain);
             continue;
         }
-        for (const Theater theater : AllOf<Theater>()) {
+        for (const Theater theater : AllOf<Theater>) {
             build.Add(ArchiveOf(theater), TheaterFileName(kind.Name, theater),
                       theater == Theater::Winter ? ShapeFile(FramesOf(kind, true)) : plain);
         }
