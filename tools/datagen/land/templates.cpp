@@ -38,13 +38,42 @@ private:
     int values_[CellPixels + 2][CellPixels + 2];
 };
 
+// Peaks with flat faces. Those on a tile's rim are the same in every variant, so that tiles join.
+class Crags {
+public:
+    explicit Crags(int variant) {
+        for (const int down : {0, CellPixels}) {
+            for (const int across : {0, CellPixels}) peaks_.push_back({across + 1, down - 2});
+        }
+        for (int peak = 0; peak < 1 + variant % 2; ++peak) {
+            peaks_.push_back({Middle + Speckle(variant, peak, 1, 6), Middle + Speckle(variant, peak, 2, 6)});
+        }
+    }
+
+    int operator()(int x, int y) const {
+        int nearest = CellPixels * 4;
+        for (const Point peak : peaks_) {
+            const int across = std::abs(x - peak.X);
+            const int down = std::abs(y - peak.Y);
+            nearest =
+                std::min(nearest, std::max({4 * across + down, across + 4 * down, 3 * (across + down)}));
+        }
+        return 220 - nearest * 5;
+    }
+
+private:
+    std::vector<Point> peaks_;
+};
+
 struct Texture {
-    explicit Texture(int variant) : Seed(variant), Broad(8, variant), Medium(6, variant), Fine(3, variant) {}
+    explicit Texture(int variant)
+        : Seed(variant), Broad(8, variant), Medium(6, variant), Fine(3, variant), Peaks(variant) {}
 
     uint32_t Seed;
     TileNoise Broad;
     TileNoise Medium;
     TileNoise Fine;
+    Crags Peaks;
 };
 
 uint8_t TurfAt(int x, int y, uint32_t seed, int swell) {
@@ -148,8 +177,7 @@ private:
     // A steep foot, then crags.
     int HeightAt(int x, int y) const {
         const int depth = DepthAt(x, y);
-        const int crags =
-            (100 - std::abs(texture_.Medium(x, y))) * 2 + texture_.Broad(x, y) + texture_.Fine(x, y) / 3;
+        const int crags = texture_.Peaks(x, y) + texture_.Broad(x, y) / 2 + texture_.Fine(x, y) / 6;
         return std::min(depth, 130) * 4 + std::min(depth, Deep) + crags * std::clamp(depth, 0, 100) / 130;
     }
 
