@@ -155,26 +155,30 @@ public:
 
     void Draw(int step) const {
         constexpr int FireStep = 36;
-        constexpr Point Building = {34, 29};
+        constexpr Point Building = {40, 27};
         constexpr Point Blasts[] = {{-14, 4}, {12, -4}, {-2, -8}, {18, 8}, {-18, -4}, {0, 4}};
 
         const MemoryView scene(VideoPage, Scene);
         BlitView(backdrop_, scene, backdrop_.Bounds(), {});
 
+        // At its own size the building would reach into the labels.
+        const MemoryCanvas site(2 * Building.X, 2 * Building.Y);
         const ColourTable colours = FigureColours(HouseId::GoodGuy);
         const int rubble = ShapeSetFrameCount(building_) - 1;
         const int damaged = rubble / 2;
         const int frame = step >= CollapseStep ? rubble : step >= FireStep ? damaged : 0;
-        DrawCentredOnStage(scene, building_, frame, Building, colours);
+        DrawCentredOnStage(site, building_, frame, Building, colours);
 
         int age = step - FireStep;
         for (const Point blast : Blasts) {
             if (age >= 0)
-                DrawCentredOnStage(scene, fireball_, age, {Building.X + blast.X, Building.Y + blast.Y},
+                DrawCentredOnStage(site, fireball_, age, {Building.X + blast.X, Building.Y + blast.Y},
                                    colours);
             age -= 4;
         }
-        const Point commando = {Building.X + 24 + step * 3 / 2, 42};
+        ScaleBlit(site, scene, site.Bounds(), {0, 12, 60, 40}, Transparency::SkipColourZero);
+
+        const Point commando = {Building.X + 16 + step * 3 / 2, 42};
         DrawFigure(scene, InfantryId::Zevo, HouseId::BadGuy, InfantryAction::Walk, step, commando);
     }
 

@@ -54,7 +54,7 @@ Atlas::Atlas(std::span<const Province> provinces, int reach, std::span<const Rec
             const int hills = SmoothNoise(x, y, 5, seed) - 128;
             const int east = SmoothNoise(x, y, 14, seed + 1) - 128;
             const int south = SmoothNoise(x, y, 14, seed + 2) - 128;
-            const Point crumpled = {x + (3 * east + hills) / 56, y + (3 * south - hills) / 56};
+            const Point crumpled = {x + (5 * east + hills) / 128, y + (5 * south - hills) / 128};
             const Nearest nearest = NearestSeat(provinces, crumpled);
             const int offshore = SquareRoot(nearest.Squared) - reach + (east - south) / 40;
             if (offshore < 0) {

@@ -143,14 +143,8 @@ void AddFinalMap(Build& build, HouseId side, std::string_view animationFile, std
     const auto way = [&crossroads](int index, Point seat) {
         return Province{seat, {crossroads.Regions[index].ClickColour}};
     };
-    const int top = side == HouseId::GoodGuy ? 0 : 8;
-    const Province provinces[] = {way(0, {112, 72 + top}),
-                                  way(1, {166, 112}),
-                                  way(2, {214, 76 + top}),
-                                  {{162, 58}},
-                                  {{76, 104}},
-                                  {{120, 116}},
-                                  {{248, 108}}};
+    const Province provinces[] = {way(0, {130, 70}), way(1, {166, 112}), way(2, {232, 88}), {{194, 58}},
+                                  {{76, 104}},       {{120, 116}},       {{222, 120}}};
     const Atlas atlas(provinces, 34, TextMargins(side, true), 90u + ToInt(side));
     const auto painted = [&](Ramp outskirts, Ramp capital) {
         return atlas.Painted([&](int province) {
