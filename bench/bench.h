@@ -10,4 +10,7 @@
 
 struct Goal {
     Goal(const char* name, void (*function)(benchmark::State&), double mostPasses);
+
+    // For a function that times itself, and gives its figure in seconds.
+    Goal(const char* name, double (*measure)(benchmark::State&), double mostPasses);
 };
