@@ -35,10 +35,10 @@ void RandomPlayer::Play() {
         if (!house.Human || house.Defeated) continue;
         house_ = &house;
         if (Roll(WindfallOdds) == 0) GiveWindfall();
-        Produce(ClassId::StructureKind, CountOf<StructureId>);
-        Produce(ClassId::VehicleKind, CountOf<VehicleId>);
-        Produce(ClassId::InfantryKind, CountOf<InfantryId>);
-        Produce(ClassId::AircraftKind, CountOf<AircraftId>);
+        Produce(ClassId::StructureKind, &PlayerHouse::CanBuildStructure);
+        Produce(ClassId::VehicleKind, &PlayerHouse::CanBuildVehicle);
+        Produce(ClassId::InfantryKind, &PlayerHouse::CanBuildInfantry);
+        Produce(ClassId::AircraftKind, &PlayerHouse::CanBuildAircraft);
         ManageBase();
         FireSpecialWeapon();
         const auto units = OnMap<MobileUnit>(OwnedBy(house_), GroundVehiclePool, InfantryPool, AirUnitPool);
@@ -71,10 +71,13 @@ void RandomPlayer::GiveWindfall() {
     charge.MakeReady(false);
 }
 
-void RandomPlayer::Produce(ClassId kindClass, int kindCount) {
+template <class Id> void RandomPlayer::Produce(ClassId kindClass, CanBuild<Id> canBuild) {
     const ProductionJob* job = house_->JobFor(kindClass);
     if (!job || Roll(20) == 0) {
-        Send(CommandEvent::MakeWithKind(CommandEventType::Produce, kindClass, Roll(kindCount)));
+        const int kind = Roll(CountOf<Id>);
+        const HouseId side = Roll(2) == 0 ? HouseId::GoodGuy : HouseId::BadGuy;
+        if (!(house_->*canBuild)(side, static_cast<Id>(kind))) return;
+        Send(CommandEvent::MakeWithKind(CommandEventType::Produce, kindClass, kind));
     } else if (Roll(400) == 0) {
         const auto type = Roll(2) == 0 ? CommandEventType::Suspend : CommandEventType::Abandon;
         Send(CommandEvent::MakeWithKind(type, kindClass, 0));

@@ -15,6 +15,8 @@ public:
     void Play();
 
 private:
+    template <class Id> using CanBuild = bool (PlayerHouse::*)(HouseId, Id) const;
+
     int Roll(int sides) { return static_cast<int>(dice_() % static_cast<uint32_t>(sides)); }
     template <class Object> Object* Pick(const std::vector<Object*>& objects) {
         return objects.empty() ? nullptr : objects[Roll(static_cast<int>(objects.size()))];
@@ -24,7 +26,7 @@ private:
     void Send(const CommandEvent& event) { game_.Send(event, house_->Id()); }
 
     void GiveWindfall();
-    void Produce(ClassId kindClass, int kindCount);
+    template <class Id> void Produce(ClassId kindClass, CanBuild<Id> canBuild);
     void PutOut(ClassId kindClass);
     void ManageBase();
     void FireSpecialWeapon();
