@@ -31,9 +31,15 @@ CombatObject* OwnFreeObject(const PlayerHouse& sender, TargetRef ref) {
     return object && !object->OffMap && !object->Tethered ? object : nullptr;
 }
 
-// An object that was lost while the order was on its way still counts.
 bool CanBeAimedAt(TargetRef ref) {
     return !IsValidTarget(ref) || KindOf(ref) == TargetKind::Cell || TargetRefToObject(ref);
+}
+
+// An object that was lost while the order was on its way is forgotten, or the unit would follow whatever
+// takes its slot next.
+TargetRef UnlessLost(TargetRef ref) {
+    const MapEntity* object = TargetRefToObject(ref);
+    return object && !object->Active ? TargetRef::None : ref;
 }
 
 // A structure takes up these three only when it is placed, sold or fired, each with tests of its own.
@@ -64,8 +70,8 @@ void BlinkGoalOfOrder(const CombatObject& object, TargetRef goal) {
 void GiveMission(const PlayerHouse& sender, ByteReader& payload) {
     CombatObject* object = OwnObject(sender, TakeRef(payload));
     const auto mission = static_cast<MissionId>(payload.I8());
-    const TargetRef target = TakeRef(payload);
-    const TargetRef destination = TakeRef(payload);
+    const TargetRef target = UnlessLost(TakeRef(payload));
+    const TargetRef destination = UnlessLost(TakeRef(payload));
     if (!object || !CanBeOrdered(mission) || !CanBeAimedAt(target) || !CanBeAimedAt(destination)) return;
 
     if (!object->Tethered) object->SendRadioTo(Radio::OverAndOut);

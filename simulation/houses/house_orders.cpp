@@ -31,6 +31,10 @@ JobSlot JobSlotOf(ClassId type) {
 ProductionJob* NewJob(PlayerHouse& house, int index, ClassId type) {
     const CombatKind* kind = KindFromIdAndIndex(type, index);
     if (!kind && type != ClassId::SpecialWeapon) return nullptr;
+
+    // Only a forged event asks for these. A gunboat on land would tear the chains of the cells that it
+    // crosses.
+    if (kind && !kind->Buildable) return nullptr;
     ProductionJob* job = ProductionJobPool.Allocate();
     if (!job) return nullptr;
     if (kind ? job->SetupForObject(house, *kind) : job->SetupForSpecial(house, index)) return job;

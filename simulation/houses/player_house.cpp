@@ -111,10 +111,8 @@ void ReadHouse(PlayerHouse& house, std::string_view scenario) {
 }  // namespace
 
 PlayerHouse* PlayerHouseById(HouseId id) {
-    for (PlayerHouse& house : PlayerHousePool) {
-        if (house.Kind && house.Id() == id) return &house;
-    }
-    return nullptr;
+    PlayerHouse* house = PlayerHousePool.SlotPointer(ToInt(id));
+    return house && house->Active && house->Kind && house->Id() == id ? house : nullptr;
 }
 
 void ReadHousesFromScenario(std::string_view scenario) {
@@ -250,13 +248,17 @@ bool PlayerHouse::HasLowPower() const {
 }
 
 void PlayerHouse::AddRegionThreat(int value, int zone) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const auto neighbour = static_cast<size_t>(zone + dy * CellMap::ZoneSide + dx);
-            const int share = value / (1 << (std::abs(dx) + std::abs(dy)));
-            if (neighbour < RegionThreat.size()) RegionThreat[neighbour] += share;
-        }
-    }
+    const auto add = [this](int region, int share) {
+        if (static_cast<size_t>(region) < RegionThreat.size()) RegionThreat[region] += share;
+    };
+    const auto addRow = [&add](int middle, int share) {
+        add(middle - 1, share / 2);
+        add(middle, share);
+        add(middle + 1, share / 2);
+    };
+    addRow(zone - CellMap::ZoneSide, value / 2);
+    addRow(zone, value);
+    addRow(zone + CellMap::ZoneSide, value / 2);
 }
 
 bool PlayerHouse::CanBuild(HouseId side, const CombatKind* kind) const {

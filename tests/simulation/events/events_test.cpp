@@ -368,3 +368,24 @@ TEST_F(Recording, EndsAtAKey) {
 }
 
 }  // namespace
+
+TEST(OrderUnderWay, ForgetsADestinationThatWasLostMeanwhile) {
+    TestGame game(R"(
+        [UNITS]
+        000=GoodGuy,JEEP,256,1300,0,Guard,None
+        001=GoodGuy,APC,256,1310,0,Guard,None
+    )");
+    const GroundVehicle& jeep = *game.Find(VehicleId::Jeep);
+    game.Order(jeep, MissionId::Move, TargetRef::None, game.Find(VehicleId::Apc)->ToTargetRef());
+    game.Find(VehicleId::Apc)->Destroy();
+    game.RunFrame();
+    EXPECT_EQ(jeep.NavTarget, TargetRef::None);
+}
+
+TEST(ForgedEvent, CannotProduceWhatNobodyBuilds) {
+    TestGame game("");
+    game.Send(
+        CommandEvent::MakeWithKind(CommandEventType::Produce, ClassId::VehicleKind, ToInt(VehicleId::Boat)));
+    game.RunFrame();
+    EXPECT_EQ(game.Count(VehicleId::Boat), 0);
+}
