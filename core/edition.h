@@ -25,6 +25,15 @@ struct AudioPanelLayout {
     int CloseWidth;
 };
 
+// The buttons of the multiplayer dialogs. A size of -1 is whatever the text needs.
+struct SetupButtonLayout {
+    int JoinWidth;
+    int AddInitStringX;
+    int DeleteInitStringX;
+    int InitStringWidth;
+    int Height;
+};
+
 // The files and places of the choice of side, the score screens, the world map and the endings.
 struct EditionScreens {
     std::string_view FirstSideVoice;
@@ -57,6 +66,7 @@ struct Edition {
     std::string_view TeaserMovie;  // empty when the edition has none
     int ResumeButtonWidth;
     AudioPanelLayout AudioPanel;
+    SetupButtonLayout SetupButtons;
     EditionScreens Screens;
     StartUpTexts StartUp;
     std::string_view FileErrorHeading;

@@ -13,6 +13,11 @@ constinit const Edition FrenchEdition = {
     .TeaserMovie = "QV2TEASE",
     .ResumeButtonWidth = 104,
     .AudioPanel = {.Left = 6, .Width = 308, .ShuffleX = 105, .CloseWidth = 96},
+    .SetupButtons = {.JoinWidth = -1,
+                     .AddInitStringX = 171,
+                     .DeleteInitStringX = 226,
+                     .InitStringWidth = -1,
+                     .Height = -1},
     .Screens =
         {
             .FirstSideVoice = "TAV_SLC3.AUD",

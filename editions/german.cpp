@@ -13,6 +13,11 @@ constinit const Edition GermanEdition = {
     .TeaserMovie = "",
     .ResumeButtonWidth = 90,
     .AudioPanel = {.Left = 14, .Width = 292, .ShuffleX = 93, .CloseWidth = 85},
+    .SetupButtons = {.JoinWidth = 40,
+                     .AddInitStringX = 137,
+                     .DeleteInitStringX = 212,
+                     .InitStringWidth = 45,
+                     .Height = 9},
     .Screens =
         {
             .FirstSideVoice = "TAV_SLC2.AUD",

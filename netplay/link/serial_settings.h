@@ -11,6 +11,8 @@ struct SerialSettings {
     static constexpr int NotSet = -1;
     static constexpr int CustomCallWaiting = 3;
 
+    bool IsComplete() const { return PortAddress != NoPort && Irq != NotSet && Baud != NotSet; }
+
     int PortAddress = NoPort;
     int Irq = NotSet;
     int Baud = NotSet;

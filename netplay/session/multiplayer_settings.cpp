@@ -36,14 +36,8 @@ int PortAddressOf(std::string_view digits) {
     return static_cast<int>(std::strtoul(std::string(digits.substr(0, MaxPortDigits)).c_str(), nullptr, 16));
 }
 
-// As the dialogs' lists take it: an index past the end stands for the first entry.
-int SoundIndex(int index, size_t count) {
-    if (index < 0 || count == 0) return NoSelection;
-    return static_cast<size_t>(index) < count ? index : 0;
-}
-
 void MendIndexes(SerialSettings& settings) {
-    settings.InitStringIndex = SoundIndex(settings.InitStringIndex, InitStringList.size());
+    settings.InitStringIndex = SoundListIndex(settings.InitStringIndex, InitStringList.size());
     if (settings.CallWaitingIndex < 0 || settings.CallWaitingIndex > SerialSettings::CustomCallWaiting) {
         settings.CallWaitingIndex = SerialSettings::CustomCallWaiting;
     }
@@ -137,7 +131,7 @@ void ReadPhoneBook(std::string_view text) {
         PhoneBookList.push_back(
             ParsePhoneBookLine(ProfileGetString(PhoneBookSection, key, "", text, MaxPhoneBookLine)));
     }
-    PhoneBookIndex = SoundIndex(PhoneBookIndex, PhoneBookList.size());
+    PhoneBookIndex = SoundListIndex(PhoneBookIndex, PhoneBookList.size());
 }
 
 void ReadSyncBug(std::string_view text) {

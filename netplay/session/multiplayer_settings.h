@@ -39,6 +39,12 @@ struct PhoneBookEntry {
 
 inline constexpr int NoSelection = -1;
 
+// An index past the end stands for the first entry.
+constexpr int SoundListIndex(int index, size_t count) {
+    if (index < 0 || count == 0) return NoSelection;
+    return static_cast<size_t>(index) < count ? index : 0;
+}
+
 inline std::vector<PhoneBookEntry> PhoneBookList;
 inline int PhoneBookIndex = NoSelection;  // after reading, in range or NoSelection
 

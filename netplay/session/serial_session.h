@@ -12,6 +12,7 @@ inline SerialRole SerialMode = SerialRole::NullModemHost;
 
 // Those of the last call, for making it again.
 inline SerialSettings CurrentDialSettings;
+inline std::string DialNumberText;
 
 bool OpenSerialPort(const SerialSettings& settings);
 

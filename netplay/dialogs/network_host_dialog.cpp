@@ -1,0 +1,183 @@
+#include <algorithm>
+
+#include "core/ticks.h"
+#include "netplay/dialogs/network_dialogs.h"
+#include "netplay/dialogs/network_setup.h"
+#include "netplay/dialogs/option_controls.h"
+#include "shell/ui/message_box.h"
+#include "simulation/events/event_queue.h"
+
+namespace {
+
+constexpr OptionLayout Layout = {.Scenarios = {136, 37, 162, 27},
+                                 .Credits = {161, 85},
+                                 .UnitCount = {217, 66},
+                                 .BuildLevel = {217, 73},
+                                 .LabelGap = 2,
+                                 .Switches = {37, 96}};
+
+// The pings' acknowledgements measure the response time.
+constexpr uint32_t PingInterval = 15;
+
+void Object(Text text) {
+    ShowMessageBoxById(Text::None, text, Text::Understood);
+}
+
+class HostDialog {
+public:
+    HostDialog();
+    bool Run();
+
+private:
+    enum ControlId { Players = SetupId::Own, Reject, Start, Cancel };
+
+    void RejectSelected();
+    bool StartGame();
+    void HandleHostPacket();
+    void TakeJoinRequest(PlayerEntry asker);
+    void TakeSignOff(std::string_view name, const IpxAddress& sender);
+    bool ColourTaken(int colour) const;
+    void KeepPlayersInformed();
+
+    SetupDialog dialog_{{16, 11, 287, 177}, Text::HostNetworkGame};
+    PlayerListBox list_{Players, {21, 37, 106, 27}};  // the host, then players_
+    OptionControls options_{dialog_, Layout};
+    CaptionButton reject_{Reject, Text::Reject, TextStyle::DialogCentred, 47, 66};
+    CaptionButton start_{Start, Text::Ok, TextStyle::DialogCentred, 75, 121, 45, SetupControlHeight};
+    CaptionButton cancel_{Cancel, Text::Cancel, TextStyle::DialogCentred, 196, 121};
+    SetupChat chat_{dialog_, {21, 135, 277, 34}, {119, 171}, Text::ToAllPrefix};
+
+    PlayerEntryList players_;
+    bool optionsChanged_ = false;
+    uint32_t lastJoin_ = 0;
+    TickTimer sincePing_{TickSource::System, true};
+};
+
+HostDialog::HostDialog() {
+    list_.SetTintStyle(TintStyle::Barred, DialogShadeColour);
+    list_.AddPlayer({ChosenPlayerId(), PlayerHandle});
+    dialog_.Add(list_, reject_, start_, cancel_, chat_.Button);
+    dialog_.DrawContents = [this] {
+        PrintLabel(Text::PlayersHeading, 74, 30, TextStyle::DialogCentred);
+        options_.DrawLabels();
+        chat_.Draw();
+    };
+}
+
+bool HostDialog::Run() {
+    for (;;) {
+        const KeyCode key = dialog_.NextKey();
+        if (ButtonId(key) == Cancel || SetupChat::IsCancelKey(key)) {
+            LeaveNetworkGame(players_);
+            return false;
+        }
+        if (ButtonId(key) == Start && StartGame()) return true;
+        if (ButtonId(key) == Reject) RejectSelected();
+        if (options_.Handle(key)) optionsChanged_ = true;
+        if (const std::optional<std::string> line = chat_.Handle(key)) {
+            SendSetupMessage(PlayerHandle, *line, players_);
+            chat_.Show(PlayerHandle, *line, ChosenPlayerId());
+        }
+
+        HandleHostPacket();
+        KeepPlayersInformed();
+        IpxNetwork.Pump();
+    }
+}
+
+// The player stays in the list until he signs off.
+void HostDialog::RejectSelected() {
+    const int line = list_.GetSelectedIndex();
+    if (line == 0) return Object(Text::CannotRejectSelf);
+    if (line > std::ssize(players_)) return Object(Text::SelectPlayerToReject);
+    SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, players_[line - 1].Address);
+}
+
+bool HostDialog::StartGame() {
+    AwaitAnswersSince(lastJoin_);
+    if (players_.empty()) {
+        Object(Text::OnlyOnePlayer);
+        return false;
+    }
+    if (!TakeChosenScenario()) return false;
+
+    // The channel keeps no order, so the options must have arrived before the start is sent.
+    DrainGlobalSendQueue();
+    if (!ConnectPlayers(players_)) return false;
+    FrameDelay = FrameDelayFor(IpxNetwork.GlobalResponseTime());
+    for (const PlayerEntry& player : players_) {
+        SendGlobalPacket({.Kind = GlobalPacketKind::Go, .FrameDelay = FrameDelay}, player.Address);
+        DrainGlobalSendQueue();
+    }
+    return true;
+}
+
+void HostDialog::HandleHostPacket() {
+    const std::optional<ReceivedGlobalPacket> received = ReceiveGlobalPacket();
+    if (!received || AnswerGameQuery(received->Packet, received->Sender)) return;
+
+    switch (const GlobalPacket& packet = received->Packet; packet.Kind) {
+        case GlobalPacketKind::QueryJoin: TakeJoinRequest(PlayerEntryFrom(*received)); break;
+        case GlobalPacketKind::SignOff: TakeSignOff(packet.Name, received->Sender); break;
+        case GlobalPacketKind::Message: chat_.Show(packet.Name, packet.Message, packet.Sender); break;
+        default: break;
+    }
+}
+
+void HostDialog::TakeJoinRequest(PlayerEntry asker) {
+    const auto namesake = std::ranges::find(players_, asker.Name, &PlayerEntry::Name);
+    if (namesake != players_.end() && namesake->Address.Equals(asker.Address)) return;
+    if (namesake != players_.end() || asker.Name == PlayerHandle ||
+        std::ssize(players_) >= MultiplayerHouseCount - 1) {
+        SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, asker.Address);
+        return;
+    }
+
+    int colour = ColourOf(asker.Id);
+    for (int next = 0; ColourTaken(colour); ++next) colour = next;
+    const HouseId side = SideOf(asker.Id);
+    asker.Id = MakePlayerId(colour, side);
+    players_.push_back(asker);
+    list_.AddPlayer(asker);
+    SendGlobalPacket(
+        {.Kind = GlobalPacketKind::ConfirmJoin, .Name = PlayerHandle, .Side = side, .Colour = colour},
+        asker.Address);
+    lastJoin_ = SystemTimer.Elapsed();
+    optionsChanged_ = true;
+    dialog_.RequestRedraw();
+}
+
+void HostDialog::TakeSignOff(std::string_view name, const IpxAddress& sender) {
+    const auto leaver = std::ranges::find_if(players_, [&](const PlayerEntry& player) {
+        return player.Name == name && player.Address.Equals(sender);
+    });
+    if (leaver == players_.end()) return;
+    list_.RemoveItem(static_cast<int>(leaver - players_.begin()) + 1);
+    players_.erase(leaver);
+    dialog_.RequestRedraw();
+}
+
+bool HostDialog::ColourTaken(int colour) const {
+    return colour == MultiplayerColour || std::ranges::any_of(players_, [colour](const Player& player) {
+               return ColourOf(player.Id) == colour;
+           });
+}
+
+void HostDialog::KeepPlayersInformed() {
+    if (optionsChanged_) {
+        SendToPlayers({.Kind = GlobalPacketKind::GameOptions, .Options = GameOptions::Current()}, players_);
+        optionsChanged_ = false;
+    }
+    if (sincePing_.Elapsed() > PingInterval) {
+        SendToPlayers({.Kind = GlobalPacketKind::Ping}, players_);
+        sincePing_.Set(0);
+    }
+}
+
+}  // namespace
+
+bool NetHostDialog() {
+    const bool starts = HostDialog().Run();
+    AdoptMeasuredTiming();
+    return starts;
+}

@@ -1,0 +1,32 @@
+// What the join and the host dialog of a network game both do with their players.
+#pragma once
+
+#include <vector>
+
+#include "netplay/session/network_session.h"
+
+struct PlayerEntry : Player {
+    IpxAddress Address;
+};
+
+using PlayerEntryList = std::vector<PlayerEntry>;
+
+// The player that a "Player!" or a "Join?" describes.
+PlayerEntry PlayerEntryFrom(const ReceivedGlobalPacket& received);
+
+// With acknowledgement.
+void SendToPlayers(const GlobalPacket& packet, const PlayerEntryList& players);
+
+void SendSetupMessage(std::string_view name, std::string_view text, const PlayerEntryList& players);
+
+// Tells the players and everybody else, and forgets the game's name.
+void LeaveNetworkGame(const PlayerEntryList& players);
+
+// Keeps the channel going until what was sent at that system tick has had the time to be answered.
+void AwaitAnswersSince(uint32_t tick);
+
+// Fills the player tables and connects to the others. False when they can't all be seated.
+bool ConnectPlayers(const PlayerEntryList& others);
+
+// Fits the resends to the response time that the set-up has shown.
+void AdoptMeasuredTiming();

@@ -1,0 +1,7 @@
+// The dialog in which the port, its speed and the modem's habits are chosen.
+#pragma once
+
+#include "netplay/link/serial_settings.h"
+
+// True when the player confirmed and the port works. Only then are the settings changed.
+bool SerialSettingsDialog(SerialSettings& settings);
