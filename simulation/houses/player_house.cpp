@@ -248,13 +248,12 @@ bool PlayerHouse::HasLowPower() const {
 }
 
 void PlayerHouse::AddRegionThreat(int value, int zone) {
-    const auto add = [this](int region, int share) {
-        if (static_cast<size_t>(region) < RegionThreat.size()) RegionThreat[region] += share;
-    };
-    const auto addRow = [&add](int middle, int share) {
-        add(middle - 1, share / 2);
-        add(middle, share);
-        add(middle + 1, share / 2);
+    // The zones have a border, so that every cell's zone has all its neighbours.
+    if (zone <= CellMap::ZoneSide || zone >= CellMap::ZoneCount - CellMap::ZoneSide - 1) return;
+    const auto addRow = [this](int middle, int share) {
+        RegionThreat[middle - 1] += share / 2;
+        RegionThreat[middle] += share;
+        RegionThreat[middle + 1] += share / 2;
     };
     addRow(zone - CellMap::ZoneSide, value / 2);
     addRow(zone, value);

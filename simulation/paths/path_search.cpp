@@ -36,12 +36,12 @@ CompassDirection StepToward(CellNumber from, CellNumber to) {
 // What it costs a unit to step into a cell, threats apart; 0 when it can't.
 class StepCosts {
 public:
-    StepCosts(const MobileUnit& unit, EntryResult worstAccepted)
-        : unit_(unit), worstAccepted_(worstAccepted) {}
+    StepCosts(const CellEntries& entries, EntryResult worstAccepted)
+        : entries_(entries), worstAccepted_(worstAccepted) {}
 
-    int CellMoveCost(CellNumber cell, CompassDirection step) const {
+    int CellMoveCost(CellNumber cell) const {
         constexpr int CostByEntry[] = {1, 1, 3, 8, 10, 0};
-        const EntryResult entry = unit_.CheckCellEntry(cell, step);
+        const EntryResult entry = entries_.At(cell);
         return Accepts(entry, cell) ? CostByEntry[ToInt(entry)] : 0;
     }
 
@@ -49,10 +49,11 @@ private:
     // A cloaked enemy goes unnoticed until the unit stands next to it.
     bool Accepts(EntryResult entry, CellNumber cell) const {
         if (entry <= worstAccepted_) return true;
-        return entry == EntryResult::CloakedEnemy && CellDistance(unit_.MidpointCoord().Cell(), cell) > 1;
+        return entry == EntryResult::CloakedEnemy &&
+               CellDistance(entries_.Unit.MidpointCoord().Cell(), cell) > 1;
     }
 
-    const MobileUnit& unit_;
+    const CellEntries& entries_;
     EntryResult worstAccepted_;
 };
 
@@ -194,12 +195,12 @@ private:
 
 class Search {
 public:
-    Search(const MobileUnit& unit, CellNumber destination, int maxSteps, EntryResult worstAccepted)
-        : costs_(unit, worstAccepted),
-          threats_(unit),
+    Search(const CellEntries& entries, CellNumber destination, int maxSteps, EntryResult worstAccepted)
+        : costs_(entries, worstAccepted),
+          threats_(entries.Unit),
           destination_(destination),
           maxSteps_(maxSteps),
-          here_(unit.Coord.Cell()),
+          here_(entries.Unit.Coord.Cell()),
           trail_(here_) {}
 
     CellPath Run() {
@@ -229,8 +230,7 @@ private:
     Step StraightOn(CellNumber cell) const { return StepFrom(cell, StepToward(cell, destination_)); }
 
     bool CanTake(Step step) const {
-        return costs_.CellMoveCost(step.Cell, step.Direction) != 0 &&
-               !threats_.Forbids(step.Cell, destination_);
+        return costs_.CellMoveCost(step.Cell) != 0 && !threats_.Forbids(step.Cell, destination_);
     }
 
     // False when the search is over.
@@ -375,7 +375,7 @@ public:
 
 private:
     void KeepZigZag(CompassDirection zig, CompassDirection zag, CompassDirection straight) {
-        const bool open = costs_.CellMoveCost(NeighbourCell(end_, straight), straight) != 0;
+        const bool open = costs_.CellMoveCost(NeighbourCell(end_, straight)) != 0;
         Keep(open ? straight : zig);
         Keep(open ? straight : zag);
     }
@@ -404,16 +404,23 @@ bool WalkToFreeCell(const MobileUnit& unit, CellNumber& cell, CompassDirection d
 
 }  // namespace
 
-CellPath SearchPath(const MobileUnit& unit, CellNumber destination, int maxLength,
+EntryResult CellEntries::At(CellNumber cell) const {
+    if (!IsCellOnMap(cell)) return Unit.CheckCellEntry(cell);
+    uint8_t& answer = answers_[cell];
+    if (answer == 0) answer = static_cast<uint8_t>(ToInt(Unit.CheckCellEntry(cell)) + 1);
+    return static_cast<EntryResult>(answer - 1);
+}
+
+CellPath SearchPath(const CellEntries& entries, CellNumber destination, int maxLength,
                     EntryResult worstAccepted) {
     const int maxSteps = std::min(maxLength - 1, LongestTrail);
-    CellPath path = Search(unit, destination, maxSteps, worstAccepted).Run();
-    OptimizePath(unit, path, worstAccepted);
+    CellPath path = Search(entries, destination, maxSteps, worstAccepted).Run();
+    OptimizePath(entries, path, worstAccepted);
     return path;
 }
 
-int OptimizePath(const MobileUnit& unit, CellPath& path, EntryResult worstAccepted) {
-    const StepCosts costs(unit, worstAccepted);
+int OptimizePath(const CellEntries& entries, CellPath& path, EntryResult worstAccepted) {
+    const StepCosts costs(entries, worstAccepted);
     Optimiser optimiser(path, costs);
     const int listed = std::min(path.Length, static_cast<int>(path.Steps.size()) - 1);
     for (int i = 0; i < listed && path.Steps[i] != CompassDirection::None; ++i) optimiser.Add(path.Steps[i]);
@@ -423,7 +430,7 @@ int OptimizePath(const MobileUnit& unit, CellPath& path, EntryResult worstAccept
     CellNumber cell = path.Start;
     for (int i = 0; i < count; ++i) {
         cell = NeighbourCell(cell, path.Steps[i]);
-        path.Cost += costs.CellMoveCost(cell, path.Steps[i]);
+        path.Cost += costs.CellMoveCost(cell);
     }
     path.Steps[count] = CompassDirection::None;
     path.Length = count + 1;

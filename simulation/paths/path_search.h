@@ -21,12 +21,27 @@ struct CellPath {
     std::array<CompassDirection, 304> Steps{};
 };
 
+// A unit's answers about cells, each asked for once: searches come by the same cells again and again. It
+// holds only while nothing in the world changes. No unit minds from which side it enters.
+class CellEntries {
+public:
+    explicit CellEntries(const MobileUnit& unit) : Unit(unit) {}
+
+    EntryResult At(CellNumber cell) const;
+
+    const MobileUnit& Unit;
+
+private:
+    mutable std::array<uint8_t, MapCellCount> answers_{};  // each plus one; 0 until it is asked for
+};
+
 // Cells whose answer is worse than `worstAccepted` count as impassable. A path that stops short of the
 // destination is a normal result.
-CellPath SearchPath(const MobileUnit& unit, CellNumber destination, int maxLength, EntryResult worstAccepted);
+CellPath SearchPath(const CellEntries& entries, CellNumber destination, int maxLength,
+                    EntryResult worstAccepted);
 
 // Drops steps that double back, merges corners into diagonals, and counts cost and length anew.
-int OptimizePath(const MobileUnit& unit, CellPath& path, EntryResult worstAccepted);
+int OptimizePath(const CellEntries& entries, CellPath& path, EntryResult worstAccepted);
 
 // One of the eight compass facings.
 Facing CellDirection(CellNumber from, CellNumber to);

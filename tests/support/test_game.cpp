@@ -96,11 +96,23 @@ void TestGame::WriteScenario(std::string_view name, std::string_view scenario) c
     Folder.Write(std::string(name) + ".INI", text);
 }
 
-bool TestGame::Start(std::string_view scenario, const GameSetup& setup) {
+void TestGame::Prepare(const GameSetup& setup) {
     Outcome.reset();
     ResetForNewGame();
     setup.Apply();
     for (int player = 0; player < PlayerCount; ++player) PlayerNames[player] = Formatted("Player%d", player);
+}
+
+bool TestGame::StartNamed(std::string_view name, const GameSetup& setup) {
+    Prepare(setup);
+    SeedAndNameScenario();
+    ScenarioName = name;
+    GameInProgress = BeginMission(ScenarioName, true);
+    return GameInProgress;
+}
+
+bool TestGame::Start(std::string_view scenario, const GameSetup& setup) {
+    Prepare(setup);
     WriteScenario(ScenarioFileName(ScenarioNumber, ScenarioPlayer, ScenarioDirection, Variant::A), scenario);
     SeedAndNameScenario();
     GameInProgress = BeginMission(ScenarioName, true);

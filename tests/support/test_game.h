@@ -53,6 +53,9 @@ public:
     // Drops any game that is running, and starts this one.
     bool Start(std::string_view scenario, const GameSetup& setup = SoloGame());
 
+    // The same for a scenario that is among the game's files already.
+    bool StartNamed(std::string_view name, const GameSetup& setup);
+
     // Frames. They stop when the game has ended.
     void RunFrame();
     void Run(int frames);
@@ -110,6 +113,7 @@ private:
     static auto& PoolOf(AircraftId) { return AirUnitPool; }
     static auto& PoolOf(StructureId) { return StructurePool; }
 
+    void Prepare(const GameSetup& setup);
     void NoteOutcome();
 
     std::unique_ptr<MixArchive> shapes_;

@@ -16,8 +16,9 @@ bool IsWorthTheDetour(const CellPath& careful, const CellPath& chosen) {
 
 // Its cost is 0 when there is no way.
 CellPath ChoosePath(const MobileUnit& unit, CellNumber destination, EntryResult worstAccepted) {
+    const CellEntries entries(unit);
     const auto search = [&](EntryResult worst) {
-        return SearchPath(unit, destination, CellPath::UsualLength, worst);
+        return SearchPath(entries, destination, CellPath::UsualLength, worst);
     };
 
     CellPath chosen = search(worstAccepted);

@@ -262,7 +262,7 @@ void TrackedDrive::AdjustPath(CellPath& path) {
     // The manoeuvre's last step stands in for the path's first, and the others go in front.
     const int added = manoeuvre.Length - 1;
     path.Steps[0] = (*steps)[added];
-    OptimizePath(*this, path, EntryResult::Free);
+    OptimizePath(CellEntries(*this), path, EntryResult::Free);
 
     // A unit keeps only the start of a path, so no more than that needs to make room.
     constexpr int MovedSteps = 40;

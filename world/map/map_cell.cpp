@@ -261,9 +261,9 @@ bool MapCell::RemoveFlag() {
 
 void MapCell::SpreadThreat(int value, HouseId house) const {
     const int zone = CellMap::ZoneOfCell(Number());
-    for (const HouseId id : AllOf<HouseId>) {
-        PlayerHouse* other = id == house ? nullptr : PlayerHouseById(id);
-        if (other && !(other->Human && other->IsAllyOfId(house))) other->AddRegionThreat(value, zone);
+    for (PlayerHouse& other : PlayerHousePool) {
+        const bool unconcerned = other.Id() == house || (other.Human && other.IsAllyOfId(house));
+        if (!unconcerned) other.AddRegionThreat(value, zone);
     }
 }
 

@@ -29,7 +29,7 @@ protected:
     }
 
     CellPath To(CellNumber destination, int maxLength = CellPath::UsualLength) const {
-        return SearchPath(walker_, destination, maxLength, EntryResult::StandingFriend);
+        return SearchPath(CellEntries(walker_), destination, maxLength, EntryResult::StandingFriend);
     }
 
     // Where the path ends; it must pass through open cells only.
@@ -92,7 +92,8 @@ TEST_F(PathSearch, WeighsAFriendInTheWayOnlyWhenItIsAccepted) {
     EXPECT_EQ(Spelled(through), "2222");
     EXPECT_EQ(through.Cost, 13);
 
-    const CellPath round = SearchPath(walker_, CellAt(14, 20), CellPath::UsualLength, EntryResult::WillClear);
+    const CellPath round =
+        SearchPath(CellEntries(walker_), CellAt(14, 20), CellPath::UsualLength, EntryResult::WillClear);
     EXPECT_EQ(Spelled(round), "2312");
     EXPECT_EQ(round.Cost, 4);
 }
@@ -121,7 +122,7 @@ TEST_F(PathSearch, TheOptimiserStraightensSteps) {
     const auto optimised = [&](std::string_view steps) {
         CellPath path{.Start = Start, .Length = static_cast<int>(steps.size())};
         for (int i = 0; i < path.Length; ++i) path.Steps[i] = static_cast<CompassDirection>(steps[i] - '0');
-        OptimizePath(walker_, path, EntryResult::Free);
+        OptimizePath(CellEntries(walker_), path, EntryResult::Free);
         return Spelled(path);
     };
     const std::pair<const char*, const char*> cases[] = {{"0122", "0122"}, {"02", "1"},  {"06", "7"},
