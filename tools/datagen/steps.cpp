@@ -13,6 +13,7 @@ void AddStarterData(Build& build) {
     AddLanguageTexts(build);
     AddLand(build);
     AddVehiclesAndStructures(build);
+    AddScenarios(build);
     AddCursors(build);
     AddPanels(build);
     AddSpecialWeaponIcons(build);

@@ -37,6 +37,8 @@ void AddScreens(Build& build);
 
 // The four theaters: their palettes and remap tables, the ground, and all that lies or grows on it.
 void AddLand(Build& build);
+// With their briefings (scenarios/scenarios.h).
+void AddScenarios(Build& build);
 
 // All of the steps.
 void AddStarterData(Build& build);
