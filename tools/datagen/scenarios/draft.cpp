@@ -68,12 +68,15 @@ void Draft::SetWaypoint(int number, CellNumber cell) {
     Set("Waypoints", std::to_string(number), cell);
 }
 
-void Draft::PutStructure(HouseId house, const StructureKind& kind, CellNumber corner, const Posting& posting) {
+void Draft::PutStructure(HouseId house, const StructureKind& kind, CellNumber corner,
+                         const Posting& posting) {
     for (int row = 0; row < RowsOf(kind); ++row) {
-        for (int column = 0; column < kind.WidthInCells(); ++column) taken_[corner + CellAt(column, row)] = true;
+        for (int column = 0; column < kind.WidthInCells(); ++column)
+            taken_[corner + CellAt(column, row)] = true;
     }
     const Facing facing = kind.HasTurret ? posting.Heading : FacingNorth;
-    Append("STRUCTURES", ObjectFields(house, kind, corner) + Formatted("%d,", facing).append(posting.Trigger));
+    Append("STRUCTURES",
+           ObjectFields(house, kind, corner) + Formatted("%d,", facing).append(posting.Trigger));
 }
 
 void Draft::PutUnit(HouseId house, const CombatKind& kind, CellNumber cell, const Posting& posting) {

@@ -46,7 +46,8 @@ public:
     void SetWaypoint(int number, CellNumber cell);
 
     // These take the cell as given.
-    void PutStructure(HouseId house, const StructureKind& kind, CellNumber corner, const Posting& posting = {});
+    void PutStructure(HouseId house, const StructureKind& kind, CellNumber corner,
+                      const Posting& posting = {});
     void PutUnit(HouseId house, const CombatKind& kind, CellNumber cell, const Posting& posting = {});
     void PutTerrain(const TerrainKind& kind, CellNumber corner);
     void PutXeronite(CellNumber cell);

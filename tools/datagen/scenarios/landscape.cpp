@@ -60,7 +60,9 @@ Facing HeadingBetween(CellNumber from, CellNumber to) {
                                        {FacingSouthWest, FacingSouth, FacingSouthEast}};
     const int across = ColumnOf(to) - ColumnOf(from);
     const int down = RowOf(to) - RowOf(from);
-    const auto lean = [](int way, int otherWay) { return 2 * std::abs(way) < std::abs(otherWay) ? 0 : Sign(way); };
+    const auto lean = [](int way, int otherWay) {
+        return 2 * std::abs(way) < std::abs(otherWay) ? 0 : Sign(way);
+    };
     return Headings[1 + lean(down, across)][1 + lean(across, down)];
 }
 
@@ -74,7 +76,9 @@ std::array<CellNumber, 2> Landscape::Divide(Landform form, CellNumber one, CellN
     constexpr int StraightReach = 2;  // to either side of a gap
     constexpr int Approach = 3;
     const bool upright = std::abs(ColumnOf(one) - ColumnOf(other)) >= std::abs(RowOf(one) - RowOf(other));
-    const auto cellAt = [&](int along, int across) { return upright ? CellAt(across, along) : CellAt(along, across); };
+    const auto cellAt = [&](int along, int across) {
+        return upright ? CellAt(across, along) : CellAt(along, across);
+    };
     const auto acrossOf = [&](CellNumber cell) { return upright ? ColumnOf(cell) : RowOf(cell); };
     const auto course = [&](int along) {
         return (acrossOf(one) + acrossOf(other)) / 2 + SmoothNoise(along, 0, 7, seed_) * 7 / 256 - 3;
@@ -183,7 +187,8 @@ void Landscape::FoundVillage(CellNumber centre) {
     const StructureId first = draft_.Scenery == Theater::Desert ? StructureId::V20 : StructureId::V01;
     Clear(centre, Radius);
     for (int house = 0; house < Houses; ++house) {
-        const StructureKind& kind = StructureKinds[StructureId(ToInt(first) + dice_.Roll(0, HouseKindCount - 1))];
+        const StructureKind& kind =
+            StructureKinds[StructureId(ToInt(first) + dice_.Roll(0, HouseKindCount - 1))];
         const CellNumber site = SiteFor(kind, centre);
         if (site != NoCell && SquaredDistance(site, centre) <= 2 * Radius * Radius) {
             draft_.PutStructure(HouseId::Neutral, kind, site);

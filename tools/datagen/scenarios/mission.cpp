@@ -10,8 +10,8 @@ namespace {
 
 using enum StructureId;
 
-constexpr int TicksPerMinute = 10;  // of a trigger's clock
-constexpr int SiegeMinutes = 10;    // as the briefings say
+constexpr int TicksPerMinute = 10;    // of a trigger's clock
+constexpr int SiegeMinutes = 10;      // as the briefings say
 constexpr int EnemyCampWaypoint = 2;  // after those of the two gaps
 constexpr int SmokeWaypoint = 25;
 constexpr int FirstSelfSufficientLevel = 3;  // below it, the player may not be able to build a refinery
@@ -38,7 +38,8 @@ template <class Table> Roster RosterOf(const Table& kinds, HouseId side, int lev
     Roster roster;
     for (const CombatKind& kind : kinds) {
         const bool armed = kind.PrimaryWeapon != WeaponId::None;
-        if (armed && kind.Buildable && kind.Owners.Has(side) && kind.BuildLevel <= level) roster.push_back(&kind);
+        if (armed && kind.Buildable && kind.Owners.Has(side) && kind.BuildLevel <= level)
+            roster.push_back(&kind);
     }
     std::ranges::stable_sort(roster, {}, &CombatKind::BuildLevel);
     return roster;
@@ -93,9 +94,9 @@ Mission::Mission(const Outline& outline)
     : outline_(outline),
       level_(outline.Level),
       player_(outline.Player()),
-      enemy_(Is(Pattern::Hunt)              ? HouseId::Special
+      enemy_(Is(Pattern::Hunt)             ? HouseId::Special
              : player_ == HouseId::GoodGuy ? HouseId::BadGuy
-                                            : HouseId::GoodGuy),
+                                           : HouseId::GoodGuy),
       dice_(~SeedOf(outline.Name)),
       northToSouth_(dice_.OneIn(2)),
       reversed_(dice_.OneIn(2)),
@@ -174,7 +175,8 @@ void Mission::SetUpPlayer() {
     if (Is(Pattern::Raid)) Station(player_, InfantryKinds[InfantryId::Zevo], home_, "Guard");
     const CellNumber van = CellToward(home_, camp_, HasBase() ? 4 : 1);
     const int extra = HasBase() ? 0 : 3;
-    for (int count = 0; count < 1 + level_ / 4 + extra; ++count) Station(player_, AnyVehicle(player_), van, "Guard");
+    for (int count = 0; count < 1 + level_ / 4 + extra; ++count)
+        Station(player_, AnyVehicle(player_), van, "Guard");
     for (int count = 0; count < 4 + extra; ++count) Station(player_, AnySoldier(player_), van, "Guard");
 }
 
@@ -226,7 +228,8 @@ void Mission::ReleaseCreatures() {
     const CellNumber lairs[] = {camp_, CellToward(gaps_[0], camp_, 5), CellToward(gaps_[1], camp_, 5)};
     const int kinds = std::min<int>(1 + level_ / 3, std::size(Creatures));
     for (int count = 0; count < 2 + level_; ++count) {
-        Station(enemy_, VehicleKinds[Creatures[count % kinds]], lairs[count % std::size(lairs)], "Area Guard");
+        Station(enemy_, VehicleKinds[Creatures[count % kinds]], lairs[count % std::size(lairs)],
+                "Area Guard");
     }
     AddTrigger("WILD", "Time,All to Hunt", 8 * TicksPerMinute, enemy_);
 }
@@ -251,7 +254,9 @@ void Mission::ScriptGoal() {
             }
             return;
         case Pattern::Hunt: return AddTrigger("WIN", "Units Destr.,Win", 0, enemy_);
-        case Pattern::Siege: AddTrigger("HELD", "Time,Win", SiegeMinutes * TicksPerMinute, player_); [[fallthrough]];
+        case Pattern::Siege:
+            AddTrigger("HELD", "Time,Win", SiegeMinutes * TicksPerMinute, player_);
+            [[fallthrough]];
         default: return AddTrigger("WIN", "Bldgs Destr.,Win", 0, enemy_);
     }
 }
@@ -266,11 +271,13 @@ void Mission::ScriptAttacks() {
     };
     const int pause = 4 * TicksPerMinute - level_;
     AddTrigger("PROD", "Time,Production", TicksPerMinute, enemy_);
-    AddTeam("FOOT", enemy_, Raised::ByTrigger, {Several(AnySoldier(enemy_), 2 + level_ / 4)}, attackThrough(0));
+    AddTeam("FOOT", enemy_, Raised::ByTrigger, {Several(AnySoldier(enemy_), 2 + level_ / 4)},
+            attackThrough(0));
     AddTrigger("FOOT", "Time,Create Team", pause, enemy_, "FOOT", Recurs::Always);
 
     if (level_ >= FirstFactoryLevel) {
-        AddTeam("ARMOUR", enemy_, Raised::ByTrigger, {Several(AnyVehicle(enemy_), level_ / 4)}, attackThrough(1));
+        AddTeam("ARMOUR", enemy_, Raised::ByTrigger, {Several(AnyVehicle(enemy_), level_ / 4)},
+                attackThrough(1));
         AddTrigger("ARMR", "Time,Create Team", 3 * pause / 2, enemy_, "ARMOUR", Recurs::Always);
     }
     const std::string escort = Several(AnySoldier(enemy_), 3);
@@ -334,7 +341,8 @@ const CombatKind& Mission::AnySoldier(HouseId side) {
 
 // Ahead of the first factory, only the lightest.
 const CombatKind& Mission::AnyVehicle(HouseId side) {
-    if (level_ < FirstFactoryLevel) return VehicleKinds[side == HouseId::GoodGuy ? VehicleId::Jeep : VehicleId::Bggy];
+    if (level_ < FirstFactoryLevel)
+        return VehicleKinds[side == HouseId::GoodGuy ? VehicleId::Jeep : VehicleId::Bggy];
     const Roster roster = RosterOf(VehicleKinds, side, level_);
     return *roster[dice_.Roll(0, std::ssize(roster) - 1)];
 }

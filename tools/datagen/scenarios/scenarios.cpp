@@ -15,10 +15,11 @@ constexpr EnumArray<Pattern, std::string_view> PatternNames = {
     {"Drawn", "Assault", "Strike", "Capture", "Raid", "Crossing", "Siege", "Hunt", "Arena"}};
 constexpr EnumArray<Landform, std::string_view> LandformNames = {{"River", "Ridge", "Lakes"}};
 
-constexpr size_t NameLength = 7;    // SCG01EA
+constexpr size_t NameLength = 7;     // SCG01EA
 constexpr size_t MissionLength = 5;  // SCG01
 
-template <class Id> std::optional<Id> Named(const EnumArray<Id, std::string_view>& names, std::string_view name) {
+template <class Id>
+std::optional<Id> Named(const EnumArray<Id, std::string_view>& names, std::string_view name) {
     for (int index = 0; index < ToInt(Id::Count); ++index) {
         if (names[Id(index)] == name) return Id(index);
     }
@@ -132,7 +133,7 @@ void AddScenarios(Build& build) {
 
     std::string text;
     for (const Briefing& briefing : ReadBriefings(build)) text += BriefingSection(briefing);
-    build.Add(Archive::General, build.TargetEdition().MissionTextFile, {text.begin(), text.end()});
+    build.Add(Archive::General, build.TargetEdition().BriefingFile, {text.begin(), text.end()});
 
     // The game asks only whether it is there.
     build.Add(Archive::General, "EXPAND.DAT", {'\r', '\n'});
