@@ -26,6 +26,9 @@ void AddSounds(Build& build);
 void AddTunes(Build& build);
 void AddTitlePictures(Build& build);
 
+// With their briefings.
+void AddScenarios(Build& build);
+
 // After the scenarios, whose briefings it shows.
 void AddMovies(Build& build);
 
@@ -37,8 +40,6 @@ void AddScreens(Build& build);
 
 // The four theaters: their palettes and remap tables, the ground, and all that lies or grows on it.
 void AddLand(Build& build);
-// With their briefings (scenarios/scenarios.h).
-void AddScenarios(Build& build);
 
 // All of the steps.
 void AddStarterData(Build& build);
