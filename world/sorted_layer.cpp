@@ -1,5 +1,6 @@
 #include "world/sorted_layer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "world/entities/map_entity.h"
@@ -15,10 +16,11 @@ bool SortedLayer::InsertSorted(MapEntity* object) {
 }
 
 void SortedLayer::SortPass() {
-    for (int i = 0; i + 1 < Count(); ++i) {
-        MapEntity*& first = (*this)[i];
-        MapEntity*& second = (*this)[i + 1];
-        if (first->LayerSortKey() > second->LayerSortKey()) std::swap(first, second);
+    uint32_t highest = 0;  // the key of the object just ahead
+    for (int i = 0; i < Count(); ++i) {
+        const uint32_t key = (*this)[i]->LayerSortKey();
+        if (highest > key) std::swap((*this)[i - 1], (*this)[i]);
+        highest = std::max(highest, key);
     }
 }
 

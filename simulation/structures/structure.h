@@ -24,6 +24,8 @@ public:
 
     // What it is.
     ClassId ClassIdOf() const override { return Class; }
+    using MapEntity::Is;
+    bool Is(StructureId kind) const { return Kind().Type == kind; }
     const StructureKind& Kind() const override { return *kind_; }
     TargetRef ToTargetRef() const override;
     int Value() const override;

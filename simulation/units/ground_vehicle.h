@@ -19,6 +19,8 @@ public:
     void Destroy() override;
     void Think() override;
     ClassId ClassIdOf() const override { return Class; }
+    using MapEntity::Is;
+    bool Is(VehicleId kind) const { return Kind().Index == kind; }
     TargetRef ToTargetRef() const override;
     void Fields(SavedRecord& record) override;
 

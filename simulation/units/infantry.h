@@ -26,6 +26,8 @@ public:
 
     // What it is.
     ClassId ClassIdOf() const override { return Class; }
+    using MapEntity::Is;
+    bool Is(InfantryId kind) const { return Kind().Index == kind; }
     const InfantryKind& Kind() const override { return *kind_; }
     Text FullNameTextId() const override;
     TargetRef ToTargetRef() const override;

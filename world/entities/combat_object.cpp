@@ -8,9 +8,12 @@
 #include "world/fraction.h"
 #include "world/saved_record.h"
 
-CombatObject::CombatObject() : FullReload(true) {}
+CombatObject::CombatObject() : FullReload(true) {
+    isCombatObject_ = true;
+}
 
 CombatObject::CombatObject(HouseId house) : Owner(PlayerHouseById(house)) {
+    isCombatObject_ = true;
     PlayerOwned = Owner && Owner->IsLocal();
 }
 

@@ -47,7 +47,6 @@ public:
     // What it is.
     const CombatKind& Kind() const override = 0;
     HouseId OwningHouse() const override;
-    bool IsCombatObject() const override { return true; }
     uint8_t OwnershipByte() const override;
     int TargetWorth() const override;
     virtual int Value() const;  // what selling it brings

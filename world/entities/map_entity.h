@@ -48,7 +48,7 @@ public:
     virtual const EntityKind& Kind() const = 0;
     virtual Text FullNameTextId() const;
     virtual TargetRef ToTargetRef() const { return TargetRef::None; }
-    virtual bool IsCombatObject() const { return false; }
+    bool IsCombatObject() const { return isCombatObject_; }
     virtual bool CanBeRunOver() const { return false; }
     virtual uint8_t OwnershipByte() const { return UINT8_MAX; }
     virtual MissionId CurrentMission() const { return MissionId::None; }
@@ -132,6 +132,9 @@ public:
     MapEntity* NextInCell = nullptr;  // off the map, the next passenger
     ::Trigger* Trigger = nullptr;
     uint16_t Strength = UINT8_MAX;
+
+protected:
+    bool isCombatObject_ = false;  // asked of everything that a search or a scan comes by
 
 private:
     void SetSelected(bool selected);
