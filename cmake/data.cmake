@@ -18,6 +18,11 @@ target_include_directories(datagen PUBLIC ${PROJECT_BINARY_DIR}/generated)
 add_executable(korvane-datagen tools/datagen/main.cpp)
 korvane_link(korvane-datagen datagen formats netplay link shell ui simulation world media graphics french)
 
+# The recorder runs the game without a screen, as the tests do.
+korvane_library(shell_stand_in tests/stand_ins/shell)
+add_executable(korvane-recorder tools/recorder/main.cpp)
+korvane_link(korvane-recorder formats simulation world media graphics shell_stand_in french)
+
 file(GLOB_RECURSE data_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
 foreach(edition french german)
     set(folder ${PROJECT_BINARY_DIR}/data/${edition})
@@ -25,6 +30,10 @@ foreach(edition french german)
                        COMMAND korvane-datagen ${PROJECT_SOURCE_DIR}/data ${edition} ${folder}
                        DEPENDS korvane-datagen ${data_sources}
                        COMMENT "Building the starter data (${edition})")
-    list(APPEND data_outputs ${folder}/LOCAL.MIX)
+    add_custom_command(OUTPUT ${folder}/RECORD.BIN
+                       COMMAND korvane-recorder ${folder}
+                       DEPENDS korvane-recorder ${folder}/LOCAL.MIX
+                       COMMENT "Recording the title menu's game (${edition})")
+    list(APPEND data_outputs ${folder}/LOCAL.MIX ${folder}/RECORD.BIN)
 endforeach()
 add_custom_target(starter-data ALL DEPENDS ${data_outputs})

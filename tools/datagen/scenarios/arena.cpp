@@ -36,9 +36,6 @@ Draft GenerateArena(const Outline& outline) {
         draft.SetWaypoint(player, start);
         land.Clear(start, BaseRadius);
         land.LayRoad(start, OnRing(hour + 2, StartRing, outline));
-        if (lakeInMiddle) continue;
-        const Ground between = outline.Form == Landform::Ridge ? Ground::Rock : Ground::Water;
-        land.Flood(OnRing(hour + 1, InnerRing, outline), 2, between);
     }
     for (int hour = 0; hour < 2 * Players; hour += 2) {
         const CellNumber start = OnRing(hour, StartRing, outline);
@@ -48,6 +45,10 @@ Draft GenerateArena(const Outline& outline) {
         } else {
             land.SowField(Middle, 5, start);
         }
+    }
+    for (int hour = 1; !lakeInMiddle && hour < 2 * Players; hour += 2) {
+        const Ground between = outline.Form == Landform::Ridge ? Ground::Rock : Ground::Water;
+        land.Flood(OnRing(hour, InnerRing + 1, outline), 2, between);
     }
     draft.SetWaypoint(ViewWaypoint, OnRing(0, StartRing, outline));
     draft.SetWaypoint(LandingWaypoint, OnRing(0, StartRing, outline));

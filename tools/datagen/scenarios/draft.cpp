@@ -100,6 +100,10 @@ void Draft::PutXeronite(CellNumber cell) {
     Set("OVERLAY", std::to_string(cell), "XN" + std::to_string(1 + Scramble(cell, 0, SeedOf(Name)) % Looks));
 }
 
+void Draft::KeepRoomAround(CellNumber cell) {
+    for (const int offset : NeighbourOffsets) taken_[cell + offset] = true;
+}
+
 void Draft::AddToBasePlan(const StructureKind& kind, CellNumber corner) {
     Append("Base", kind.Name + "," + std::to_string(CornerOfCell(corner).Bits));
 }

@@ -52,6 +52,9 @@ public:
     void PutTerrain(const TerrainKind& kind, CellNumber corner);
     void PutXeronite(CellNumber cell);
 
+    // Nothing else is put next to this cell.
+    void KeepRoomAround(CellNumber cell);
+
     // The computer rebuilds these, in this order.
     void AddToBasePlan(const StructureKind& kind, CellNumber corner);
 

@@ -74,18 +74,20 @@ CellNumber CellToward(CellNumber from, CellNumber to, int cells) {
 
 std::array<CellNumber, 2> Landscape::Divide(Landform form, CellNumber one, CellNumber other) {
     constexpr int StraightReach = 2;  // to either side of a gap
-    constexpr int Approach = 3;
+    constexpr int Approach = 5;       // the straight road up to a gap
+    constexpr int Stem = 3;           // and up to a fork
     const bool upright = std::abs(ColumnOf(one) - ColumnOf(other)) >= std::abs(RowOf(one) - RowOf(other));
     const auto cellAt = [&](int along, int across) {
         return upright ? CellAt(across, along) : CellAt(along, across);
     };
     const auto acrossOf = [&](CellNumber cell) { return upright ? ColumnOf(cell) : RowOf(cell); };
     const auto course = [&](int along) {
-        return (acrossOf(one) + acrossOf(other)) / 2 + SmoothNoise(along, 0, 7, seed_) * 7 / 256 - 3;
+        return (acrossOf(one) + acrossOf(other)) / 2 + SmoothNoise(along, 0, 11, seed_) * 7 / 256 - 3;
     };
 
     const int spread = (upright ? draft_.Height : draft_.Width) / 4;
-    const std::array<int, 2> gaps = {MapSide / 2 - spread, MapSide / 2 + spread};
+    const int shift = dice_.Roll(-3, 3);
+    const std::array<int, 2> gaps = {MapSide / 2 + shift - spread, MapSide / 2 + shift + spread};
     for (int along = 0; form != Landform::Lakes && along < MapSide; ++along) {
         int middle = course(along);
         for (const int gap : gaps) {
@@ -100,12 +102,12 @@ std::array<CellNumber, 2> Landscape::Divide(Landform form, CellNumber one, CellN
     const auto bank = [&](int gap, int side) { return cellAt(gap, course(gap) + side); };
     const auto trunk = [&](CellNumber place, int side) {
         // One road leaves each place, and forks well short of the divide.
-        const int across = acrossOf(place) - Sign(side) * Approach;
+        const int across = acrossOf(place) - Sign(side) * Stem;
         const CellNumber fork = cellAt(upright ? RowOf(place) : ColumnOf(place), across);
         LayRoad(place, fork);
         for (const int gap : gaps) {
-            LayRoad(fork, cellAt(gap, across));
-            LayRoad(cellAt(gap, across), bank(gap, 0));
+            LayRoad(fork, bank(gap, side));
+            LayRoad(bank(gap, side), bank(gap, 0));
         }
     };
     trunk(one, toOne);
@@ -118,7 +120,9 @@ void Landscape::Clear(CellNumber centre, int radius) {
 }
 
 void Landscape::Flood(CellNumber centre, int radius, Ground ground) {
-    ForCellsOfBlot(centre, radius, seed_, [&](CellNumber cell) { draft_.Plan[cell] = ground; });
+    ForCellsOfBlot(centre, radius, seed_, [&](CellNumber cell) {
+        if (!draft_.Cleared[cell]) draft_.Plan[cell] = ground;
+    });
 }
 
 void Landscape::LayRoad(CellNumber from, CellNumber to) {

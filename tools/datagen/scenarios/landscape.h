@@ -25,7 +25,7 @@ public:
     std::array<CellNumber, 2> Divide(Landform form, CellNumber one, CellNumber other);
 
     void Clear(CellNumber centre, int radius);
-    void Flood(CellNumber centre, int radius, Ground ground);
+    void Flood(CellNumber centre, int radius, Ground ground);  // spares what is cleared
     void LayRoad(CellNumber from, CellNumber to);
 
     // Xeronite round a tree that seeds more, with a way to it.

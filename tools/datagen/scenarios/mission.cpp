@@ -165,15 +165,18 @@ void Mission::ShapeLand() {
 
 void Mission::SetUpPlayer() {
     const Arsenal& arsenal = ArsenalOf(player_);
+    if (HasBase() && !Is(Pattern::Siege)) {
+        Station(player_, VehicleKinds[VehicleId::Mcv], home_, "Guard");
+        draft_.KeepRoomAround(home_);
+    }
     std::vector<StructureId> standing;
     if (Is(Pattern::Siege)) standing = {Fact, Proc, Nuke, arsenal.Barracks};
     if (HasBase() && standing.empty() && level_ < FirstSelfSufficientLevel) standing = {Proc};
     for (const StructureId id : standing) Erect(player_, id, id == Proc ? At(4, breadth_ / 2) : home_);
     if (Is(Pattern::Siege)) Erect(player_, arsenal.Tower, CellToward(home_, camp_, 5));
 
-    if (HasBase() && !Is(Pattern::Siege)) Station(player_, VehicleKinds[VehicleId::Mcv], home_, "Guard");
     if (Is(Pattern::Raid)) Station(player_, InfantryKinds[InfantryId::Zevo], home_, "Guard");
-    const CellNumber van = CellToward(home_, camp_, HasBase() ? 4 : 1);
+    const CellNumber van = CellToward(home_, camp_, HasBase() ? 3 : 1);
     const int extra = HasBase() ? 0 : 3;
     for (int count = 0; count < 1 + level_ / 4 + extra; ++count)
         Station(player_, AnyVehicle(player_), van, "Guard");
@@ -182,8 +185,7 @@ void Mission::SetUpPlayer() {
 
 void Mission::SetUpEnemyBase() {
     const Arsenal& arsenal = ArsenalOf(enemy_);
-    const bool prideReady = level_ >= StructureKinds[arsenal.Pride].BuildLevel;
-    const StructureId prize = Is(Pattern::Capture) ? Miss : prideReady ? arsenal.Pride : Hq;
+    const StructureId prize = Is(Pattern::Capture) ? Miss : Hq;
     const bool isGoal = Is(Pattern::Strike) || Is(Pattern::Raid) || Is(Pattern::Capture);
     Erect(enemy_, prize, CellToward(camp_, home_, -3), isGoal ? GoalTrigger : "None");
 
@@ -192,6 +194,7 @@ void Mission::SetUpEnemyBase() {
     if (HasBase()) {
         Erect(enemy_, Proc, At(length_ - 7, breadth_ / 2 - 3));
         buildings.insert(buildings.end(), {Fact, Silo});
+        if (level_ >= StructureKinds[arsenal.Pride].BuildLevel) buildings.push_back(arsenal.Pride);
         if (level_ >= FirstFactoryLevel) buildings.push_back(arsenal.Factory);
         if (level_ >= StructureKinds[arsenal.GreatTower].BuildLevel) towers.push_back(arsenal.GreatTower);
     }
@@ -239,7 +242,7 @@ void Mission::ScriptGoal() {
     switch (outline_.Kind) {
         case Pattern::Strike:
         case Pattern::Raid:
-            // A building that is captured instead can still be sold, or shot at.
+            // The second is for a player who has captured the building instead.
             AddTrigger(GoalTrigger, "Destroyed,Win", 0, HouseId::None);
             return AddTrigger("WIN", "Bldgs Destr.,Win", 0, enemy_);
         case Pattern::Capture: return AddTrigger(GoalTrigger, "Any,Cap=Win/Des=Lose", 0, HouseId::None);
@@ -276,7 +279,7 @@ void Mission::ScriptAttacks() {
     AddTrigger("FOOT", "Time,Create Team", pause, enemy_, "FOOT", Recurs::Always);
 
     if (level_ >= FirstFactoryLevel) {
-        AddTeam("ARMOUR", enemy_, Raised::ByTrigger, {Several(AnyVehicle(enemy_), level_ / 4)},
+        AddTeam("ARMOUR", enemy_, Raised::ByTrigger, {Several(AnyVehicle(enemy_), level_ / 3)},
                 attackThrough(1));
         AddTrigger("ARMR", "Time,Create Team", 3 * pause / 2, enemy_, "ARMOUR", Recurs::Always);
     }
@@ -284,7 +287,7 @@ void Mission::ScriptAttacks() {
     const std::vector<std::string> mixed = {escort, Several(AnyVehicle(enemy_), 1 + level_ / 6)};
     if (Is(Pattern::Siege)) {
         AddTeam("WAVE", enemy_, Raised::FromOutside, mixed, attackThrough(1));
-        AddTrigger("WAVE", "Time,Reinforce.", 2 * TicksPerMinute, enemy_, "WAVE", Recurs::Always);
+        AddTrigger("WAVE", "Time,Reinforce.", 3 * TicksPerMinute / 2, enemy_, "WAVE", Recurs::Always);
     } else if (level_ >= FirstAirLevel) {
         AddTeam("STORM", enemy_, Raised::ByItself, mixed, attackThrough(0));
         AddTrigger("AUTO", "Time,Autocreate", 3 * pause, enemy_);
