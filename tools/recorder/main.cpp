@@ -24,7 +24,7 @@ constexpr int ShowFrames = 36 * FramesPerSecond;
 constexpr int FramesBetweenOrders = FramesPerSecond;
 
 // The view glides east behind the attack, a cell at a time.
-constexpr int PanFrames[] = {45, 48, 51, 54, 57, 60, 270, 273, 276};
+constexpr int PanFrames[] = {120, 123, 126, 330};
 
 const CombatObject* NearestEnemy(const CombatObject& attacker) {
     const CombatObject* nearest = nullptr;

@@ -122,7 +122,7 @@ std::optional<Draft> Mission::Generate() {
     draft_.Set(NameOf(player_), "Credits", HasBase() ? 35 + 5 * level_ : 0);
     draft_.Set(NameOf(player_), "Edge", Edges[northToSouth_][reversed_]);
     draft_.Set(NameOf(player_), "Allies", "Neutral");
-    draft_.Set(NameOf(enemy_), "Credits", 5 * level_);
+    draft_.Set(NameOf(enemy_), "Credits", 10 + 4 * level_);
     draft_.Set(NameOf(enemy_), "Edge", Edges[northToSouth_][!reversed_]);
     draft_.Set(NameOf(enemy_), "Allies", "Neutral");
     draft_.Set("Neutral", "Allies", "GoodGuy,BadGuy");
