@@ -1,5 +1,6 @@
 #include "graphics/text_window.h"
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -221,7 +222,9 @@ void WindowPrinter::Tab(bool erasing) {
     if (!erasing) return;
 
     const int to = pastTheEnd ? PixelWidth() : window_.CursorX;
-    Erase({window_.Area().X + from, LineTop(window_.CursorLine), to - from, lineHeight_});
+    // Printing does not move the column, so the stop may lie left of the cursor.
+    const int left = window_.Area().X + std::min(from, to);
+    Erase({left, LineTop(window_.CursorLine), std::abs(to - from), lineHeight_});
     if (pastTheEnd) NewLine();
 }
 

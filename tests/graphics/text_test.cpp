@@ -200,6 +200,8 @@ TEST_F(Window, WrapsWordsScrollsAndObeysCodes) {
                  {"a\tb", "a      b|||"},
                  {"\30\10\tb", "b|||"},
                  {"abcd\31\0\30\1\23x"sv, "a      x|||"},
+                 {"abcdefghi\23x", "abcdefgx|||"},
+                 {"abcdefghi\31\0\30\10\23x"sv, "abcdefgh|x||"},
                  {"\30\77x", "         x|||"},
                  {"\31\77x", "||x|"},
                  {"a\rb\fc", "bc|||"},
@@ -242,6 +244,17 @@ TEST_F(Window, PausesAheadOfScrollingAFullPage) {
     MorePromptText = "--More--";
     EXPECT_EQ(paused, "a|b|c|");
     EXPECT_EQ(Shown(), "c|d|e|");
+}
+
+TEST_F(Window, LeavesRoomForThePromptOnAPagesLastLine) {
+    MorePromptEnabled = true;
+    static std::string paused;
+    MorePromptHandler = [](std::string_view, int, uint8_t, uint8_t) {
+        paused = TextIn(MemoryView(*DrawPage, TextWindowTable[WindowId::Spare].Area()));
+    };
+    PrintIntoWindow("a\rb\rcc dd ee ff");
+    EXPECT_EQ(paused, "a|b|cc|");
+    EXPECT_EQ(Shown(), "b|cc|dd ee ff|");
 }
 
 TEST_F(Window, CopesWithoutAFontOrWithoutRoom) {
