@@ -12,7 +12,6 @@
 
 namespace {
 
-// A key's code takes one word of the ring; a mouse event's is followed by x and y.
 constexpr size_t RingWords = 127;
 
 constexpr struct {
@@ -74,6 +73,11 @@ bool IsButton(Key key) {
 
 bool CarriesPosition(Key key) {
     return IsWithin(key, Key::LeftButton, Key::FourthButton);
+}
+
+// A key's code takes one word of the ring; a mouse event's is followed by x and y.
+int WordsOf(KeyCode code) {
+    return CarriesPosition(code.Number()) ? 3 : 1;
 }
 
 bool IsLetter(Key key) {
@@ -165,17 +169,16 @@ bool StaysInRing(KeyCode code) {
 
 bool PutRingCode(KeyCode code) {
     std::deque<uint16_t>& ring = Keyboard.KeyRing;
-    const bool withPosition = CarriesPosition(code.Number());
-    if (ring.size() + (withPosition ? 3 : 1) > RingWords) return false;
+    if (ring.size() + WordsOf(code) > RingWords) return false;
     ring.push_back(code.Bits());
-    if (withPosition)
+    if (CarriesPosition(code.Number()))
         ring.insert(ring.end(), {static_cast<uint16_t>(MouseX()), static_cast<uint16_t>(MouseY())});
     return true;
 }
 
 void DropRingCode() {
     std::deque<uint16_t>& ring = Keyboard.KeyRing;
-    ring.erase(ring.begin(), ring.begin() + (CarriesPosition(PeekKey().Number()) ? 3 : 1));
+    ring.erase(ring.begin(), ring.begin() + WordsOf(PeekKey()));
 }
 
 KeyCode TakeRingCode() {

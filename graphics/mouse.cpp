@@ -6,19 +6,12 @@
 
 #include "graphics/keyboard.h"
 #include "graphics/packed_shape.h"
+#include "graphics/surface.h"
 #include "graphics/video_mode.h"
 #include "platform/display.h"
 #include "platform/input.h"
 
 namespace {
-
-// Where the cursor's picture lies on the screen; it may reach over the edges.
-struct CursorPlace {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
 
 // The positions of the hot spot, bounds included, at which the cursor touches what is being drawn.
 struct CursorRegion {
@@ -47,8 +40,7 @@ struct MouseState {
     int MaxCursorWidth = 0;
     int MaxCursorHeight = 0;
 
-    int ScreenWidth = 320;
-    int ScreenHeight = 200;
+    Rect Screen{0, 0, ScreenWidth, ScreenHeight};
     bool Banked = false;
 
     int X = 0;
@@ -60,7 +52,7 @@ struct MouseState {
     CursorRegion Region;
     Bytes Shape;
     CursorLooks Looks;
-    CursorPlace Drawn;
+    Rect Drawn;             // it may reach over the screen's edges
     ByteBuffer Background;  // of the drawn place
 };
 
@@ -69,14 +61,13 @@ MutableBytes CursorScratch;
 
 // Calls visit(screen pixel, index in the cursor's picture) for what is on the screen of the drawn place.
 template <class Visit> void VisitDrawnPlace(Visit visit) {
-    const CursorPlace& place = Mouse.Drawn;
-    const int right = std::min(place.Left + place.Width, Mouse.ScreenWidth);
-    const int bottom = std::min(place.Top + place.Height, Mouse.ScreenHeight);
+    const Rect& place = Mouse.Drawn;
+    const Rect visible = Intersection(place, Mouse.Screen);
     const size_t bankBefore = static_cast<size_t>(CurrentBank);
-    for (int y = std::max(place.Top, 0); y < bottom; ++y) {
-        for (int x = std::max(place.Left, 0); x < right; ++x) {
-            const auto offset = static_cast<size_t>(y * Mouse.ScreenWidth + x);
-            const auto index = static_cast<size_t>((y - place.Top) * place.Width + x - place.Left);
+    for (int y = visible.Y; y < visible.Bottom(); ++y) {
+        for (int x = visible.X; x < visible.Right(); ++x) {
+            const auto offset = static_cast<size_t>(y * Mouse.Screen.Width + x);
+            const auto index = static_cast<size_t>((y - place.Y) * place.Width + x - place.X);
             visit(Mouse.Banked ? VesaBankSelect(offset)[0] : platform::VideoWindow()[offset], index);
         }
     }
@@ -85,12 +76,11 @@ template <class Visit> void VisitDrawnPlace(Visit visit) {
 }
 
 void DrawCursor() {
-    const CursorLooks& looks = Mouse.Looks;
-    Mouse.Drawn = {Mouse.X - looks.HotX, Mouse.Y - looks.HotY, looks.Width, looks.Height};
-    Mouse.Background.resize(looks.Image.size());
+    Mouse.Drawn = CursorArea();
+    Mouse.Background.resize(Mouse.Looks.Image.size());
     VisitDrawnPlace([](uint8_t& pixel, size_t index) {
         Mouse.Background[index] = pixel;
-        if (const uint8_t colour = Mouse.Looks.Image[index]; colour != 0) pixel = colour;
+        if (const uint8_t colour = Mouse.Looks.Image[index]; colour != TransparentColour) pixel = colour;
     });
 }
 
@@ -144,8 +134,7 @@ bool MouseInstalled() {
 }
 
 void MouseSetMode() {
-    Mouse.ScreenWidth = DisplayWidth;
-    Mouse.ScreenHeight = DisplayHeight;
+    Mouse.Screen = {0, 0, DisplayWidth, DisplayHeight};
     // By size and not by mode, since a text mode keeps the size of the VESA mode before it.
     Mouse.Banked = static_cast<size_t>(DisplayWidth * DisplayHeight) > BankSize;
     Mouse.X = DisplayWidth / 2;
@@ -167,8 +156,8 @@ Rect CursorArea() {
 }
 
 void MoveCursor(int x, int y) {
-    x = std::clamp(x, 0, Mouse.ScreenWidth - 1);
-    y = std::clamp(y, 0, Mouse.ScreenHeight - 1);
+    x = std::clamp(x, 0, Mouse.Screen.Width - 1);
+    y = std::clamp(y, 0, Mouse.Screen.Height - 1);
     if (x == Mouse.X && y == Mouse.Y) return;
     Mouse.X = x;
     Mouse.Y = y;
@@ -203,7 +192,8 @@ int CursorHideCount() {
 
 void HideCursorInRegion(int x1, int y1, int x2, int y2) {
     CursorRegion& region = Mouse.Region;
-    if (region.Nesting++ == 0) region = {0, 0, Mouse.ScreenWidth - 1, Mouse.ScreenHeight - 1, region.Nesting};
+    if (region.Nesting++ == 0)
+        region = {0, 0, Mouse.Screen.Width - 1, Mouse.Screen.Height - 1, region.Nesting};
 
     const CursorLooks& looks = Mouse.Looks;
     region.Left = std::max(region.Left, x1 - (looks.Width - looks.HotX));

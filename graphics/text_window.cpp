@@ -4,19 +4,20 @@
 #include <optional>
 #include <utility>
 
+#include "graphics/colours.h"
 #include "graphics/drawing.h"
 #include "graphics/font.h"
 #include "graphics/keyboard.h"
 #include "graphics/packed_text.h"
 
-// In the order of WindowId.
+// In the order of WindowId: x, y, width, height, foreground and background.
 constinit EnumArray<WindowId, TextWindow> TextWindowTable = {{{
-    {.X = 0, .Y = 0, .Width = 40, .Height = 200, .Foreground = 15, .Background = 12},
-    {.X = 1, .Y = 75, .Width = 38, .Height = 100, .Foreground = 15, .Background = 12},
-    {.X = 0, .Y = 0, .Width = 40, .Height = 200, .Foreground = 15, .Background = 14},
-    {.X = 12, .Y = 157, .Width = 16, .Height = 42, .Foreground = 14, .Background = 13},
+    {0, 0, 40, 200, WhiteColour, BlackColour},
+    {1, 75, 38, 100, WhiteColour, BlackColour},
+    {0, 0, 40, 200, WhiteColour, LightGreyColour},
+    {12, 157, 16, 42, LightGreyColour, DarkGreyColour},
     {},
-    {.X = 5, .Y = 30, .Width = 30, .Height = 140},
+    {5, 30, 30, 140},
 }}};
 
 WindowId CurrentTextWindow = WindowId::Screen;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int GameWidth = 320;
-constexpr int GameHeight = 200;
 constexpr int BankSizeKb = BankSize / 1024;
 constexpr int PolarityProbeTicks = 15;
 constexpr int ShakenPictureStart = 0x140;
@@ -48,8 +46,8 @@ bool SetVesaMode(int mode) {
 }
 
 void UseGameModeLayout() {
-    DisplayWidth = GameWidth;
-    DisplayHeight = GameHeight;
+    DisplayWidth = ScreenWidth;
+    DisplayHeight = ScreenHeight;
     UseLinearPageRoutines();
 }
 
