@@ -142,8 +142,10 @@ template <class Visit> void TacticalDisplay::ForEachDirtyCell(Visit visit) {
 void TacticalDisplay::DrawShroud(MapCell& cell, ViewPixel corner) {
     if (cell.Revealed) return;
     if (!cell.Seen) {
-        const Rect square{corner_.X + corner.X, corner_.Y + corner.Y, CellPixels, CellPixels};
-        FillBox(*DrawPage, Intersection(square, ViewArea()), BlackColour);
+        const Rect view = ViewArea();
+        Rect square{corner.X, corner.Y, CellPixels, CellPixels};
+        if (ClipRectToArea(square, view.Width, view.Height) == Clipping::Outside) return;
+        FillBox(*DrawPage, {view.X + square.X, view.Y + square.Y, square.Width, square.Height}, BlackColour);
     } else if (const std::optional<int> frame = ShroudEdgeFrame(cell.Number())) {
         DrawObjectShape(ShroudEdgeShapes, *frame, corner.X, corner.Y, ShapeStyle::Translucent, {},
                         TheaterTables.ShroudEdge);
