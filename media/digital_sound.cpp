@@ -20,7 +20,6 @@ constexpr int TheSoundDriver = 0;
 // Empty while sound is off.
 std::vector<SampleTracker> Trackers;
 bool ReverseStereo = false;
-bool StreamTrackerSkipped = false;
 platform::TimerId TickEvent = platform::TimerId::None;
 platform::TimerId MaintenanceEvent = platform::TimerId::None;
 
@@ -50,7 +49,8 @@ int FindFreeTracker() {
     for (int number = static_cast<int>(Trackers.size()) - 1; number >= 0; --number) {
         if (Trackers[number].IsPlaying()) continue;
         // The tracker that the music has just left is passed over once: the music player still watches it.
-        if (Trackers[number].IsStreamTracker() && !std::exchange(StreamTrackerSkipped, true)) continue;
+        if (Trackers[number].IsStreamTracker() && !std::exchange(SampleTracker::StreamTrackerSkipped, true))
+            continue;
         return number;
     }
     return NoTracker;
@@ -86,7 +86,7 @@ SampleTracker* TrackerPlaying(Bytes sample) {
 bool StartDigitalSound(const SoundSetup& setup) {
     StopDigitalSound();
     SampleTracker::StreamVolume = FullVolume;
-    StreamTrackerSkipped = false;
+    SampleTracker::StreamTrackerSkipped = false;
     StartTickEvent();
 
     if (setup.Card == NoSoundCard) return false;
@@ -155,7 +155,6 @@ int StreamAudioFile(std::string_view fileName, int volume, bool preload) {
     const int number = ChooseTracker(TopPriority);
     if (number == NoTracker) return NoTracker;
     Trackers[number].StartStream(std::move(stream), volume, preload);
-    StreamTrackerSkipped = false;
     return IsTrackerPlaying(number) ? number : NoTracker;
 }
 

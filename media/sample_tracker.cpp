@@ -35,6 +35,7 @@ void SampleTracker::FillStream(bool gradually) {
     const std::shared_ptr<AudioStream> stream = stream_;
     if (!stream->FillStream(gradually) || stream != stream_) return;
     preloading_ = false;
+    StreamTrackerSkipped = false;
 
     // A stream plays to the end of its file, whatever size its header states.
     const Bytes firstBlock = stream->TakeBlock();

@@ -43,6 +43,9 @@ public:
 
     static inline int StreamVolume = 255;
 
+    // Whether an idle stream tracker has been passed over since a stream last began to sound.
+    static inline bool StreamTrackerSkipped = false;
+
 private:
     static constexpr size_t PieceSize = 4096;
 

@@ -105,6 +105,55 @@ TEST_F(DigitalSound, TheTrackerOfAStreamThatEndedIsPassedOverOnce) {
     EXPECT_EQ(StartSample(hum), 4);
 }
 
+TEST_F(DigitalSound, AnEffectDuringThePreloadDoesNotUseUpTheNewStreamsPassingOver) {
+    folder.Write("LONG.AUD", Hum(600));
+    HaltTracker(StreamAudioFile("LONG.AUD", FullVolume, false));
+    ASSERT_EQ(StreamAudioFile("LONG.AUD", FullVolume, true), 3);
+    EXPECT_EQ(StartSample(hum), 4);
+    for (int frame = 0; frame < 10; ++frame) ServiceSound();
+    HaltTracker(3);
+    EXPECT_EQ(StartSample(hum), 2);
+}
+
+TEST_F(DigitalSound, APreloadingStreamKeepsItsTrackerFromEffects) {
+    folder.Write("LONG.AUD", Hum(600));
+    for (int i = 0; i < 4; ++i) StartSample(hum, 9);
+    ASSERT_EQ(StreamAudioFile("LONG.AUD", FullVolume, true), 0);
+    EXPECT_EQ(StartSample(hum, 9), 1);
+}
+
+TEST_F(DigitalSound, AStreamReadsAheadOnlyOnceItsRingHasRunLow) {
+    folder.Write("LONG.AUD", ByteBuffer(80 * AudioStream::BlockSize));
+    const struct {
+        bool half;
+        int played, left;  // blocks, of the 31 that follow the first in a full ring
+    } cases[] = {{false, 1, 30}, {false, 2, 31}, {true, 14, 17}, {true, 15, 31}};
+    for (const auto& each : cases) {
+        const auto stream = AudioStream::Open("LONG.AUD");
+        stream->FillStream(false);
+        stream->TakeBlock();
+        stream->StreamRefill();
+
+        StreamReadAheadHalf = each.half;
+        for (int i = 0; i < each.played; ++i) stream->TakeBlock();
+        stream->StreamRefill();
+        StreamReadAheadHalf = false;
+
+        int left = 0;
+        while (!stream->TakeBlock().empty()) ++left;
+        EXPECT_EQ(left, each.left) << each.played;
+    }
+}
+
+TEST_F(DigitalSound, StoppingASampleLooksPastATrackerThatHasFinishedIt) {
+    const ByteBuffer blip = Hum(10);
+    for (int i = 0; i < 2; ++i) StartSample(blip);
+    machine.RunTicks(12);
+    ASSERT_EQ(StartSample(blip), 4);
+    StopSample(blip);
+    EXPECT_FALSE(IsTrackerPlaying(4));
+}
+
 TEST_F(DigitalSound, OnlyMonoIsPannedAndReverseMirrorsIt) {
     const ByteBuffer stereo = formats::WriteSample(ByteBuffer(4000, 0xC0), {22'050, 8, 2}, SampleCoding::Raw);
     const auto sidesOf = [&](Bytes sample, bool reverse) {

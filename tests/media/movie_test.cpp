@@ -188,6 +188,29 @@ TEST_F(Movie, StopsWithItsSoundWhenTheCallerSaysSo) {
     EXPECT_TRUE(heard.Sounding().empty());
 }
 
+TEST_F(Movie, ClosingInMidPlayStopsTheSound) {
+    ASSERT_EQ(Open(ToneFilm(12, 12)), MovieResult::Ok);
+    while (times.size() < 3) movie.Play(MoviePlay::OneStep);
+    ASSERT_FALSE(heard.Sounding().empty());
+    movie.Close();
+    heard.Forget();
+    machine.RunTicks(10);
+    EXPECT_TRUE(heard.Sounding().empty());
+}
+
+TEST_F(Movie, ASilentMovieKeepsItsTickWhenAnotherIsClosedOrRefused) {
+    const ByteBuffer film = Film(6);
+    MovieHandle other;
+    onFrame = [&](int frame) {
+        const ByteBuffer bytes = frame % 2 == 0 ? film : ByteBuffer(20);
+        other.SetIoCallback(std::make_unique<MemoryMovieFile>(bytes));
+        EXPECT_EQ(other.Open("OTHER.KFM", config) == MovieResult::Ok, frame % 2 == 0);
+        other.Close();
+        return false;
+    };
+    EXPECT_NEAR(Play(film), 5 * 4, 2);
+}
+
 TEST_F(Movie, APauseStopsSoundAndClockAndClosingAnotherMovieStopsNeither) {
     MovieHandle other;
     other.SetIoCallback(std::make_unique<MemoryMovieFile>(ToneFilm(8, 8)));
@@ -292,6 +315,7 @@ TEST_F(Movie, RefusesWhatItCannotPlay) {
         bytes[offset] = value;
         return bytes;
     };
+    const ByteBuffer part = WriteMovieChunk(MovieChunk::PackedCodebookPart, ByteBuffer(200));
     MovieHeader oddSound = Tiny;
     oddSound.Tracks = MovieTrack::Main;
     oddSound.MainSound.Sides = 0;
@@ -314,11 +338,16 @@ TEST_F(Movie, RefusesWhatItCannotPlay) {
         {"sound format", Assembled(oddSound, {}), MovieResult::SoundFailed},
         {"oversized chunk", Assembled(Tiny, {WriteMovieChunk(MovieChunk::Pointers, ByteBuffer(2000))}),
          MovieResult::ReadFailed},
+        {"codebook parts beyond their area", Assembled(Tiny, {part, part, FirstEntryAndColour32}),
+         MovieResult::ReadFailed},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(Open(each.bytes), each.result) << each.what;
         EXPECT_FALSE(movie.IsOpen());
     }
+
+    config.SoundRingSize = config.SoundBlockSize - 1;
+    EXPECT_EQ(Open(ToneFilm(1, 1)), MovieResult::SoundFailed);
 }
 
 TEST_F(Movie, ShowsWhatItHasWhenCutOffAndSurvivesAnyDamage) {
