@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/dpmi.h"
 #include "core/ticks.h"
 #include "graphics/mouse.h"
 #include "graphics/page_table.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int BankSizeKb = BankSize / 1024;
 constexpr int PolarityProbeTicks = 15;
 constexpr int ShakenPictureStart = 0x140;
+constexpr uint32_t WindowFunction = 0xC000'0100;  // a far pointer into the adapter's ROM
 
 bool HasSwitched = false;
 int RememberedDisplayMode = OriginalDisplayMode;
@@ -37,8 +39,10 @@ bool BuildBankTable(const platform::BankedMode& mode) {
 bool SetVesaMode(int mode) {
     platform::SetStandardMode(GameDisplayMode);
     const std::optional<platform::BankedMode> info = platform::DescribeBankedMode(mode);
-    if (!info || !info->Supported || !platform::SetBankedMode(mode) || !BuildBankTable(*info)) return false;
+    if (!info || !InstallWindowStub(WindowFunction)) return false;
+    if (!info->Supported || !platform::SetBankedMode(mode) || !BuildBankTable(*info)) return false;
 
+    WindowStubInUse = true;
     DisplayWidth = info->Width;
     DisplayHeight = info->Height;
     UseBankedPageRoutines();
@@ -52,6 +56,7 @@ void UseGameModeLayout() {
 }
 
 void ForgetBanks() {
+    RemoveWindowStub();
     BankCount = 1;
     CurrentBank = 0;
 }

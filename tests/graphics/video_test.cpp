@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dpmi.h"
 #include "graphics/palette.h"
 #include "graphics/video_mode.h"
 #include "tests/support/test_screen.h"
@@ -24,7 +25,9 @@ PaletteFile Grey(uint8_t level) {
 
 TEST_F(Video, ReturnsToTheModeThatItFound) {
     EXPECT_TRUE(SwitchDisplayMode(0x101));
+    EXPECT_NE(RealModeVectors[0x60], 0u);
     EXPECT_TRUE(SwitchDisplayMode(OriginalDisplayMode));
+    EXPECT_EQ(RealModeVectors[0x60], 0u);
     EXPECT_EQ(platform::DisplayMode(), 3);
     EXPECT_EQ(DisplayWidth, 640);
     EXPECT_TRUE(SwitchDisplayMode(0x10D));  // past the VESA modes, so it cannot fail
