@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "core/archive.h"
+#include "core/pixels.h"
 #include "graphics/drawing.h"
 #include "graphics/icon_set.h"
 #include "shell/display/radar_layer.h"
@@ -78,7 +79,7 @@ public:
 
 private:
     bool IsZoomed() const { return size_ == Zoom; }
-    void Fill(uint8_t colour) { FillBox(view_, {at_.X, at_.Y, size_, size_}, colour); }
+    void Fill(uint8_t colour) { FillSquare(at_.X, at_.Y, colour, size_, view_); }
 
     // Unzoomed, the middle pixel stands for all.
     void DrawPixels(Bytes pixels, const ColourTable& table) {
