@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "core/mono.h"
 #include "netplay/dialogs/network_dialogs.h"
 #include "netplay/multiplayer.h"
 #include "netplay/session/chat.h"
@@ -103,6 +104,7 @@ bool AnswerGameQuery(const GlobalPacket& packet, const IpxAddress& sender) {
 }
 
 bool StartNetworkSession() {
+    MonoEnabled = false;
     if (!IpxNetwork.Start()) return false;
     if (BridgeAddress) IpxNetwork.SetBridge(BridgeAddress->Network);
     return true;
