@@ -117,7 +117,7 @@ int TickCountdown::Set(int length, bool start) {
 }
 
 void WaitTicks(int count) {
-    // Two, not one: the pace of the screens that wait this way has been set with it.
+    // A round begins between two ticks, so waiting for just one might take no time at all.
     constexpr uint32_t TicksPerRound = 2;
 
     TickTimer timer(TickSource::System, true);

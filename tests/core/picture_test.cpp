@@ -161,4 +161,6 @@ TEST(IffFile, FindsChunksInAnyOrderAndSkipsWhatDoesNotFit) {
     CloseIffFile(form);
 }
 
+static_assert(SwapBytes16(0x12F4) == 0xF412 && SwapBytes32(0x123456F8) == 0xF8563412);
+
 }  // namespace

@@ -24,6 +24,8 @@ TEST(Profile, ReadsAValueOrTheFallback) {
 
     EXPECT_EQ(ProfileGetInt("Sound", "DMA", -3, Text), -3);
     EXPECT_EQ(ProfileGetInt("Sound", "Card", -3, Text), 0);
+    EXPECT_TRUE(ProfileHasSection("sound", Text) && ProfileHasKey("Sound", "Empty", Text));
+    EXPECT_FALSE(ProfileHasSection("Hidden", Text) || ProfileHasKey("Sound", "Language", Text));
     EXPECT_THAT(ProfileKeys("Sound", Text), testing::ElementsAre("CardType", "CARD", "Empty", "Port", "IRQ"));
 }
 
@@ -50,6 +52,14 @@ TEST(Profile, PutsALineInItsPlace) {
         ProfilePutString("A", "k", "v\r\n[Smuggled]", text);
         EXPECT_EQ(text, after);
     }
+}
+
+TEST(Profile, ALineMayBeOfAnyLength) {
+    const std::string value(5000, 'v');
+    std::string text;
+    ProfilePutString("A", "k", value, text);
+    EXPECT_EQ(ProfileGetString("A", "k", "", text), value);
+    EXPECT_EQ(ProfileGetString("A", "k", "", text, 3), "vvv");
 }
 
 TEST(Profile, RemovesAKeyOrAllOfASection) {
