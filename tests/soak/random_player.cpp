@@ -120,6 +120,7 @@ void RandomPlayer::FireSpecialWeapon() {
 }
 
 void RandomPlayer::Command(const MobileUnit& unit) {
+    if ((unit.Is(InfantryId::E6) || unit.Is(InfantryId::Zevo)) && Roll(8) != 0) return SendRaider(unit);
     const CombatObject& other = *Pick(Combatants(Any));
     switch (Roll(16)) {
         case 0: game_.OrderMove(unit, AnyCell()); break;
@@ -152,11 +153,19 @@ void RandomPlayer::UseSpeciality(const MobileUnit& unit) {
         game_.Order(unit, MissionId::Unload);
     } else if (unit.Is(VehicleId::Harv)) {
         game_.Order(unit, MissionId::Harvest, TargetRef::None, CellRef(CellNear(unit)));
-    } else if (unit.Is(InfantryId::E6) || unit.Is(InfantryId::Zevo)) {
-        const MissionId mission = unit.Is(InfantryId::E6) ? MissionId::Capture : MissionId::Sabotage;
-        const Structure* prize = Pick(OnMap<Structure>(isForeign, StructurePool));
-        if (prize) game_.Order(unit, mission, TargetRef::None, prize->ToTargetRef());
     } else if (const CombatObject* enemy = Pick(Combatants(isForeign))) {
         game_.OrderAttack(unit, *enemy);
     }
+}
+
+// They rarely live through a long walk, so they go for the nearest building and are left to it.
+void RandomPlayer::SendRaider(const MobileUnit& unit) {
+    const auto isForeign = [this](const Structure& building) { return !house_->IsAlliedWith(&building); };
+    const auto prizes = OnMap<Structure>(isForeign, StructurePool);
+    if (prizes.empty()) return;
+    const Structure* nearest = std::ranges::min(prizes, {}, [&unit](const Structure* prize) {
+        return CoordinateDistance(unit.Coord, prize->MidpointCoord());
+    });
+    const MissionId mission = unit.Is(InfantryId::E6) ? MissionId::Capture : MissionId::Sabotage;
+    game_.Order(unit, mission, TargetRef::None, nearest->ToTargetRef());
 }

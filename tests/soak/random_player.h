@@ -32,6 +32,7 @@ private:
     void FireSpecialWeapon();
     void Command(const MobileUnit& unit);
     void SendInside(const MobileUnit& unit);
+    void SendRaider(const MobileUnit& unit);
     void UseSpeciality(const MobileUnit& unit);
 
     TestGame& game_;

@@ -13,7 +13,8 @@ constexpr const char* Structures[] = {"FACT", "NUK2", "NUK2", "NUK2", "NUK2", "P
                                       "TMPL", "SILO", "SAM",  "ATWR", "LASR", "GUN"};
 constexpr const char* Vehicles[] = {"HTNK", "MTNK", "LTNK", "STNK", "FTNK", "APC",  "APC", "MLRS",
                                     "JEEP", "BGGY", "HARV", "ARTY", "MSAM", "BIKE", "MCV"};
-constexpr const char* Soldiers[] = {"E1", "E1", "E2", "E3", "E4", "E5", "E6", "E6", "E6", "ZEVO", "C1"};
+constexpr const char* Soldiers[] = {"E1", "E1", "E2", "E3", "E4", "E5", "C1", "E6", "E6", "E6", "ZEVO"};
+constexpr int FirstRaider = 7;
 
 constexpr const char* Opening = R"(
     [Basic]
@@ -73,8 +74,12 @@ std::string WarScenario(const std::array<const char*, 4>& houses) {
         return Formatted("%s,%s,256,%d,0,Guard,None", houses[base], kind, BaseCorners[base] + CellAt(i, 17));
     };
     const auto soldier = [&](size_t base, const char* kind, int i) {
-        return Formatted("%s,%s,256,%d,0,Guard,0,None", houses[base], kind,
-                         BaseCorners[base] + CellAt(i, 19));
+        // The raiders start behind the next base.
+        const bool raids = i >= FirstRaider;
+        const int cell =
+            raids ? BaseCorners[(base + 1) % houses.size()] + (i - FirstRaider) * PlotSide - MapSide
+                  : BaseCorners[base] + CellAt(i, 19);
+        return Formatted("%s,%s,256,%d,0,Guard,0,None", houses[base], kind, cell);
     };
     return Opening + Section("STRUCTURES", Structures, structure) + Section("UNITS", Vehicles, vehicle) +
            Section("INFANTRY", Soldiers, soldier) + XeroniteField();
