@@ -139,12 +139,21 @@ void FireSpecialWeapon(PlayerHouse& sender, ByteReader& payload) {
     sender.FireSpecialWeapon(cell, weapon);
 }
 
+// An event may only show something. Otherwise a forged one would fire any weapon for nothing, or lift the
+// shroud with a flare.
+bool IsOnlyForShow(EffectId id) {
+    const EffectAnimKind& kind = EffectAnimKinds[id];
+    if (id == EffectId::AtomSfx || id == EffectId::IonSfx || id == EffectId::Smokland) return false;
+    if (kind.FireDamage > 0 || kind.Flames || kind.Scorches || kind.Craters) return false;
+    return kind.ChainTo == EffectId::None || IsOnlyForShow(kind.ChainTo);
+}
+
 // The effect takes a slot on every machine, even where it is not drawn.
 void ShowEffect(ByteReader& payload) {
     const auto kind = static_cast<EffectId>(payload.I8());
     const auto viewer = static_cast<HouseId>(payload.I8());
     const Coordinate where{payload.U32()};
-    if (!IsInRange(kind) || where.IsOffMap()) return;
+    if (!IsInRange(kind) || !IsOnlyForShow(kind) || where.IsOffMap()) return;
 
     EffectAnim* effect = StartEffect(kind, where);
     const bool isPrivate = viewer != HouseId::None && !SpecialOptions.Has(Special::ShowOthersOrders);

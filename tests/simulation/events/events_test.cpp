@@ -389,3 +389,23 @@ TEST(ForgedEvent, CannotProduceWhatNobodyBuilds) {
     game.RunFrame();
     EXPECT_EQ(game.Count(VehicleId::Boat), 0);
 }
+
+TEST(ForgedEvent, CannotDoHarmWithAnEffect) {
+    TestGame game(R"(
+        [UNITS]
+        000=BadGuy,HARV,256,1300,0,Sleep,None
+    )");
+    const GroundVehicle& victim = *game.Find(VehicleId::Harv);
+    for (const EffectId kind : AllOf<EffectId>) {
+        for (const CellNumber cell : {1300, 2600}) {
+            ExecuteCommandEvent(CommandEvent::MakeAnimation(kind, HouseId::None, CentreOfCell(cell)));
+        }
+        if (kind == EffectId::Piff) {
+            EXPECT_TRUE(game.FindEffect(kind));
+        }
+        game.Run(100);
+        ASSERT_EQ(victim.Strength, victim.Kind().FullStrength) << ToInt(kind);
+        ASSERT_EQ(WorldMap[CellNumber{2600}].Smudge, SmudgeId::None) << ToInt(kind);
+        ASSERT_FALSE(WorldMap[CellNumber{2600}].Seen) << ToInt(kind);
+    }
+}
