@@ -14,6 +14,13 @@ void DropCrateWhenDue() {
     CrateTimer.Start(RandomInSpan(FewestMinutesBetweenCrates, MostMinutesBetweenCrates) * FramesPerMinute);
 }
 
+// A team that is done leaves the pool, and the one behind it must still get its turn.
+void ThinkTeams() {
+    for (Team* team : TeamPool.Snapshot()) {
+        if (team->Active) team->Think();
+    }
+}
+
 void ThinkObjects(SortedLayer& logic) {
     for (int i = 0; i < logic.Count();) {
         MapEntity* object = logic[i];
@@ -53,7 +60,7 @@ void ThinkHouses() {
 void RunLogicFrame(SortedLayer& logic) {
     // Every machine must draw its random numbers in this order.
     DropCrateWhenDue();
-    for (Team& team : TeamPool) team.Think();
+    ThinkTeams();
     ThinkObjects(logic);
     RecountOwnedKinds();
     WorldMap.GrowResource();

@@ -124,6 +124,13 @@ TEST(Teams, TheComputerGathersATeamSendsItByAWaypointAndAttacks) {
     EXPECT_TRUE(game.RunUntil([&] { return !target.Active; }));
 }
 
+TEST(Teams, NoneLosesItsTurnToOneThatDisbands) {
+    TestGame game("[TeamTypes]\nEmpty=GoodGuy,0,0,0,0,0,7,3,0,0,1,E1:1,0");
+    for (int team = 0; team < 3; ++team) ASSERT_TRUE(CreateTeamFromKind(*TeamKindFromName("Empty")));
+    game.Run(1);
+    EXPECT_EQ(TeamPool.Count(), 0);
+}
+
 TEST(Teams, WavesDrawOnTheKindsKeptForThem) {
     TestGame game(R"(
         [TeamTypes]
