@@ -20,8 +20,8 @@ enum class Variant : int8_t { Random = -1, A, B, C, D, Lost };
 inline constexpr int FirstAddOnScenario = 20;
 inline constexpr int LastScenarioNumber = 999;
 
-// The creature mode plays at this level, and no game above it.
-inline constexpr int HighestBuildLevel = 98;
+// A kind's level is a byte, so a higher one could unlock nothing more.
+inline constexpr int HighestBuildLevel = UINT8_MAX;
 
 extern Campaign ScenarioPlayer;
 extern Direction ScenarioDirection;

@@ -23,6 +23,9 @@ constexpr std::string_view Basic = "Basic";
 // Up to here a mission's number is its build level.
 constexpr int LastLevelledMission = 15;
 
+// Just short of the kinds that no campaign ever reaches.
+constexpr int CreatureBuildLevel = 98;
+
 GameDisc DiscOfScenario() {
     if (ScenarioNumber >= FirstAddOnScenario && !IsMultiplayer()) return GameDisc::AddOn;
     if (ScenarioNumber == 1) return GameDisc::Any;
@@ -40,9 +43,9 @@ void ReadBuildLevel(std::string_view scenario) {
         const int level = ScenarioNumber <= LastLevelledMission
                               ? ScenarioNumber
                               : ProfileGetInt(Basic, "BuildLevel", ScenarioNumber, scenario);
-        ScenarioBuildLevel = std::clamp(level, 1, HighestBuildLevel);
+        ScenarioBuildLevel = std::clamp(level, 0, HighestBuildLevel);
     }
-    if (IsCreatureMode()) ScenarioBuildLevel = HighestBuildLevel;
+    if (IsCreatureMode()) ScenarioBuildLevel = CreatureBuildLevel;
 }
 
 void ReadBasics(std::string_view scenario) {

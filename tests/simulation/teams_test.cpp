@@ -146,6 +146,14 @@ TEST(Teams, WavesDrawOnTheKindsKeptForThem) {
     EXPECT_EQ(TeamPool.Count(), 2);
 }
 
+TEST(Teams, AWaveAtLevelZeroIsOneOrTwo) {
+    TestGame game("[TeamTypes]\nWave=BadGuy,0,0,0,1,0,7,50,0,0,1,E1:1,0\n[Basic]\nBuildLevel=0");
+    game.House(Bad).Autocreate = true;
+    game.Run(1);
+    EXPECT_GE(TeamPool.Count(), 1);
+    EXPECT_LE(TeamPool.Count(), 2);
+}
+
 TEST(Teams, OnlyAHigherPriorityTakesAUnitAndSuspensionFreesIt) {
     TestGame game(R"(
         [TeamTypes]

@@ -54,7 +54,8 @@ TEST(ScenarioLoading, WorksOutBuildLevelAndCarriedCredits) {
         {15, "BuildLevel=3", 15, 1000},
         {16, "BuildLevel=3\nCarryOverMoney=50", 3, 500},
         {21, "CarryOverMoney=50\nCarryOverCap=300", 21, 300},
-        {21, "BuildLevel=0\nCarryOverMoney=10000", 1, 65535},
+        {21, "BuildLevel=0\nCarryOverMoney=10000", 0, 65535},
+        {21, "BuildLevel=99", 99, 1000},
     };
     TestGame game;
     for (const auto& [number, lines, level, credits] : cases) {
