@@ -11,6 +11,9 @@
 
 #include "world/sorted_layer.h"
 
+// At the usual speed.
+inline constexpr int FramesPerMinute = 900;
+
 enum class RequestedDialog : uint8_t { None, Options, Resign };
 
 // Set during a frame, and served by the shell ahead of the next.

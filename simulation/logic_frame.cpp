@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int FramesPerMinute = 900;
 constexpr int FewestMinutesBetweenCrates = 7;
 constexpr int MostMinutesBetweenCrates = 15;
 

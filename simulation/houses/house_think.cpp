@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "media/speech.h"
 #include "simulation/combat/damage.h"
+#include "simulation/game_frame.h"
 #include "simulation/houses/player_house.h"
 #include "simulation/scenario/multiplayer_game.h"
 #include "simulation/scenario/scenario.h"
@@ -18,8 +19,6 @@
 #include "world/options.h"
 
 namespace {
-
-constexpr int FramesPerMinute = 900;
 
 void SpeakAndRest(SpeechId speech, GameFrameCountdown& timer) {
     RequestSpeech(speech);

@@ -17,9 +17,9 @@ constexpr int GraceFramesAtStart = 450;
 
 void EmptyPools() {
     PlayerHouse::ClearAll();
-    TeamKindPool.FreeAll();
+    TeamKind::ClearAll();
     Team::ClearAll();
-    TriggerPool.FreeAll();
+    Trigger::ClearAll();
     AirUnitPool.FreeAll();
     EffectAnimPool.FreeAll();
     StructurePool.FreeAll();
