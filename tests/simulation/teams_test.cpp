@@ -310,6 +310,21 @@ TEST(Triggers, CapturingTheObjectiveWinsAndDestroyingItLoses) {
     }
 }
 
+TEST(Triggers, InALinkedGameNeverMeanTheLocalPlayer) {
+    TestGame game(R"(
+        [Triggers]
+        LOSE=Time,Lose,1,Neutral,None,0
+        AIR=Time,Airstrike,1,Neutral,None,0
+        CELL=Player Enters,Win,0,None,None,0
+    )",
+                  LinkedGame());
+    game.Run(3);
+    EXPECT_FALSE(LocalHouse->Losing);
+    EXPECT_FALSE(LocalHouse->Airstrike.Present);
+    EXPECT_TRUE(game.House(HouseId::Neutral).Airstrike.Present);
+    EXPECT_EQ(TriggerFromName("CELL")->House, HouseId::None);
+}
+
 TEST(Reinforcements, DriveInOverEachEdge) {
     for (const std::string edge : {"North", "East", "South", "West"}) {
         SCOPED_TRACE(edge);

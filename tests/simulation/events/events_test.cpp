@@ -129,6 +129,9 @@ TEST(Events, SetAlliancesOptionsAndPrivateMarkers) {
         EXPECT_EQ(LocalHouse->IsAllyOfId(HouseId::BadGuy), allied);
     }
 
+    ExecuteCommandEvent(CommandEvent::MakeWithValue(Type::Ally, ToInt(HouseId::GoodGuy)));
+    EXPECT_TRUE(LocalHouse->IsAllyOfId(HouseId::GoodGuy));
+
     const auto isHidden = [](HouseId viewer) {
         ExecuteCommandEvent(CommandEvent::MakeAnimation(EffectId::MoveFlash, viewer, CentreOfCell(700)));
         return EffectAnimPool.ActiveAt(EffectAnimPool.Count() - 1).Hidden;
@@ -353,6 +356,18 @@ TEST_F(Recording, ReportsAChecksumThatDiffers) {
     });
     EXPECT_EQ(PlayBack().size(), 8u);
     EXPECT_THAT(ShellStandIn.Boxes, ElementsAre(Text::OutOfSync));
+}
+
+TEST_F(Recording, EndsAtAnEventOfAnEarlierFrame) {
+    Make(LinkedGame(), "", [] { GameInProgress = GameFrame < 9; });
+    StartPlayback();
+    CommandEvent late = CommandEvent::Make(Type::Deploy);
+    late.Sender = PlayerIds[1];
+    game.Run(3);
+    ScheduledEventQueue.Add(late);
+    game.Run(1);
+    EXPECT_FALSE(GameInProgress);
+    EXPECT_THAT(ShellStandIn.Boxes, ElementsAre(Text::PacketTooLate));
 }
 
 TEST_F(Recording, EndsAtAKey) {

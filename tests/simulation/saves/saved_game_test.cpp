@@ -134,6 +134,13 @@ TEST_F(SavedGame, ThatIsCutShortOrForeignLeavesTheRunningGameAlone) {
     EXPECT_EQ(ActionMovie, "KEPT");
 }
 
+TEST_F(SavedGame, KeepsATitleThatHasNoLineEnd) {
+    ByteBuffer saved = Save();
+    saved[1] = 0;
+    game.Folder.Write("SAVEGAME.002", saved);
+    EXPECT_EQ(ReadSavedGameTitle(2).value().Description, "T");
+}
+
 TEST_F(SavedGame, WithALateFaultEndsTheGame) {
     ByteBuffer saved = Save();
     std::fill(saved.end() - 14, saved.end(), 'x');
