@@ -10,6 +10,9 @@ namespace {
 
 constexpr int NobodysScenario = 255;
 
+// Above it come the kinds that are not meant to be built in a linked game.
+constexpr int HighestOfferedLevel = 98;
+
 constexpr bool IsWithin(int value, int highest) {
     return value >= 0 && value <= highest;
 }
@@ -78,6 +81,6 @@ void GameOptions::Fields(Record& record) {
 }
 
 bool GameOptions::IsSound() const {
-    return IsWithin(Credits, MaxCredits) && IsWithin(BuildLevel, HighestBuildLevel) &&
+    return IsWithin(Credits, MaxCredits) && IsWithin(BuildLevel, HighestOfferedLevel) &&
            IsWithin(UnitCount, MaxUnitCount) && IsWithin(GameSpeed, PlaySettings::SlowestSpeed);
 }
