@@ -161,8 +161,12 @@ void GroundVehicle::ReportClear() {
 bool GroundVehicle::HasLeftMap() const {
     if (!Delivering || (!LeavingMap && !Cargo.IsEmpty())) return false;
 
-    // Where the window takes in the last row, there is no getting further out than that.
-    return !WorldMap.InMapWindow(Coord.Cell()) || (LeavingMap && RowOf(Coord.Cell()) == MapSide - 1);
+    const CellNumber cell = Coord.Cell();
+    if (!WorldMap.InMapWindow(cell)) return true;
+
+    // Where the window reaches the map's edge, there is no getting further out than that.
+    if (Is(VehicleId::Boat)) return ColumnOf(cell) == 0 || ColumnOf(cell) == MapSide - 1;
+    return LeavingMap && RowOf(cell) == MapSide - 1;
 }
 
 void GroundVehicle::PatrolToward(Facing side) {

@@ -1,4 +1,5 @@
 // Vehicles on the move and in a fight.
+#include "simulation/paths/path_search.h"
 #include "tests/simulation/units/vehicle_field.h"
 #include "world/options.h"
 
@@ -74,6 +75,30 @@ TEST_F(VehicleDriving, MakesThreePointTurnsFromAnyFacing) {
     }
 }
 
+TEST_F(VehicleDriving, AThreePointTurnDoesNotLengthenAFullPath) {
+    SpecialOptions.Set(Special::ThreePointTurns);
+    CellPath path{.Start = Middle, .Length = CellPath::UsualLength - 1};
+    path.Steps.fill(CompassDirection::East);
+    Put(VehicleId::Jeep, Middle).AdjustPath(path);
+
+    EXPECT_EQ(path.Steps[0], CompassDirection::North);
+    ASSERT_LT(path.Length, CellPath::UsualLength);
+    EXPECT_EQ(path.Steps[path.Length], CompassDirection::None);
+}
+
+TEST_F(VehicleDriving, ACarrierBoundForABuildingSignsOffFromItsPassengerIfItHasOne) {
+    const TargetRef tower = Put(StructureId::Gtwr, CellAt(40, 30)).ToTargetRef();
+    GroundVehicle& alone = Put(VehicleId::Apc, CellAt(30, 20));
+    alone.SetDestination(tower);
+    EXPECT_EQ(alone.NavTarget, tower);
+
+    GroundVehicle& carrier = Put(VehicleId::Apc, Middle);
+    Infantry& soldier = Put(InfantryId::E1, CellAt(30, 33));
+    ASSERT_EQ(soldier.SendRadioTo(Radio::ComeIn, &carrier), Radio::Roger);
+    carrier.SetDestination(tower);
+    EXPECT_FALSE(carrier.Contact || soldier.Contact);
+}
+
 TEST_F(VehicleDriving, GivesUpAPlaceThatItCannotReach) {
     Flood(20, 0, 2, 64);
     GroundVehicle& tank = Put(VehicleId::Mtnk, CellAt(15, 30));
@@ -138,14 +163,21 @@ TEST_F(VehicleDriving, CrushesEnemyInfantryInItsWay) {
 }
 
 TEST_F(VehicleDriving, GunboatPatrolsItsRowFromSideToSide) {
-    ASSERT_TRUE(
-        game.Start("[MAP]\nX=10\nY=10\nWidth=12\nHeight=12\n[UNITS]\n0=GoodGuy,BOAT,256,975,0,Guard\n"));
-    Flood(0, 14, 64, 3);
-    const GroundVehicle& boat = *game.Find(VehicleId::Boat);
-    for (const int column : {9, 22, 9}) {
-        ASSERT_TRUE(game.RunUntil([&] { return boat.Coord.Cell() == CellAt(column, 15); })) << column;
+    const struct {
+        int windowX, start, westEnd, eastEnd;
+    } cases[] = {{10, 15, 9, 22}, {0, 5, 0, 12}, {52, 57, 51, 63}};
+    for (const auto& test : cases) {
+        ASSERT_TRUE(game.Start(
+            Formatted("[MAP]\nX=%d\nY=10\nWidth=12\nHeight=12\n[UNITS]\n0=GoodGuy,BOAT,256,%d,0,Guard\n",
+                      test.windowX, CellAt(test.start, 15))));
+        ASSERT_EQ(WorldMap.Window().X, test.windowX);
+        Flood(0, 14, 64, 3);
+        const GroundVehicle& boat = *game.Find(VehicleId::Boat);
+        for (const int column : {test.westEnd, test.eastEnd, test.westEnd}) {
+            ASSERT_TRUE(game.RunUntil([&] { return boat.Coord.Cell() == CellAt(column, 15); })) << column;
+        }
+        EXPECT_TRUE(boat.Active);
     }
-    EXPECT_TRUE(boat.Active);
 }
 
 TEST_F(VehicleFighting, TanksCrossTheMapRoundLakesAndWin) {
@@ -191,6 +223,25 @@ TEST_F(VehicleFighting, FiresOnlyWhenAimedWellEnough) {
             << ToInt(kind) << " off by " << offAim;
         vehicle.Destroy();
     }
+}
+
+TEST_F(VehicleFighting, TwinBarrelsFireInTurn) {
+    GroundVehicle& tank = Put(VehicleId::Htnk, Middle);
+    const auto offsetEast = [&] { return tank.MuzzleCoord(WeaponSlot::Primary).X() - tank.Coord.X(); };
+    EXPECT_NEAR(offsetEast(), -40, 1);
+    ASSERT_TRUE(tank.Fire(CellRef(CellAt(30, 27)), WeaponSlot::Primary));
+    EXPECT_NEAR(offsetEast(), 40, 1);
+}
+
+TEST_F(VehicleFighting, ACreatureStrikesOnlyPartWayThroughItsLunge) {
+    GroundVehicle& creature = Put(VehicleId::Trex, Middle);
+    const TargetRef prey = CellRef(CellAt(30, 29));
+    EXPECT_EQ(creature.ReadyToFire(prey, WeaponSlot::Primary), FireResult::Busy);
+    creature.AnimCounter.Stage = 3;
+    EXPECT_EQ(creature.ReadyToFire(prey, WeaponSlot::Primary), FireResult::Busy);
+    creature.AnimCounter.Stage = 4;
+    EXPECT_EQ(creature.ReadyToFire(prey, WeaponSlot::Primary), FireResult::Ready);
+    EXPECT_EQ(creature.BodyFrame(), 84);
 }
 
 TEST_F(VehicleFighting, LauncherLeansItsRocketsNorthward) {

@@ -170,6 +170,15 @@ TEST_F(Transport, CarrierBlockedBehindKeepsItsPassengers) {
     EXPECT_EQ(carrier.PickExitCell(nullptr).Cell, 0);
 }
 
+TEST_F(Transport, CarrierUnloadsThroughADoorThatIsOpenAlready) {
+    GroundVehicle& carrier = Loaded(Put(VehicleId::Apc, Middle, FacingNorthEast), 2);
+    carrier.OpenDoor();
+    while (!carrier.Door.Is(DoorAnimator::State::Open)) carrier.Door.Tick();
+    carrier.QueueMission(MissionId::Unload);
+    carrier.StartQueuedMission();
+    EXPECT_TRUE(game.RunUntil([&] { return carrier.Cargo.IsEmpty(); }, 300));
+}
+
 TEST_F(Transport, WreckedCarrierSpillsItsPassengers) {
     Hit(Loaded(Put(VehicleId::Apc, Middle), 5), 1000);
     EXPECT_EQ(SoldiersOnLand(), 5);
