@@ -84,8 +84,9 @@ EntryResult GroundVehicle::EnemyEntry(MapEntity& enemy) const {
 
 // A cell in which nobody stands yet, but to which infantry is on its way.
 EntryResult GroundVehicle::ClaimedCellEntry(const MapCell& cell) const {
-    if (cell.InfantryHouse != HouseId::None && Owner->IsAllyOfId(cell.InfantryHouse))
+    if (cell.InfantryHouse != HouseId::None && Owner->IsAllyOfId(cell.InfantryHouse)) {
         return EntryResult::WillClear;
+    }
     if (Kind().Crusher) return EntryResult::Free;
     return HasWeapon() ? EntryResult::Destroyable : EntryResult::Impossible;
 }

@@ -171,8 +171,9 @@ void GroundVehicle::DrawPassengers() const {
     const Coordinate deck = Coord.Moved(-CellUnits / 2, -CellUnits / 2);
     int place = 0;
     for (MapEntity* passenger = Cargo.First(); passenger; passenger = passenger->NextInCell) {
-        if (const auto pixel = CoordToViewPixel(deck + DeckPlace(place++)))
+        if (const auto pixel = CoordToViewPixel(deck + DeckPlace(place++))) {
             passenger->DrawBody(pixel->X, pixel->Y);
+        }
     }
 }
 

@@ -59,8 +59,9 @@ void GroundVehicle::CloseDoor() {
 bool GroundVehicle::IsGoodExit(CellNumber number, const MapEntity* passenger) const {
     MapCell* cell = WorldMap.Find(number);
     if (!cell) return false;
-    if (passenger)
+    if (passenger) {
         return passenger->CheckCellEntry(number) == EntryResult::Free || passenger->Coord.Cell() == number;
+    }
 
     if (LandTable[cell->Land()].Speed[Locomotion::Foot] == 0 || cell->Occupancy.Has(Occupant::AnySpot) ||
         cell->Occupancy.HasAny({Occupant::Structure, Occupant::Vehicle, Occupant::Terrain})) {

@@ -27,7 +27,7 @@ bool IsWorthShelling(const MapCell& cell, const Weapon& weapon, bool forced) {
     if (!overlay) return forced;
     if (!overlay->Wall || !(forced || overlay->Targetable)) return false;
 
-    const Warhead& warhead = WarheadTable[ProjectileKinds[weapon.Projectile].Warhead];
+    const Warhead& warhead = WarheadOf(weapon.Index);
     return warhead.DestroysWalls || (warhead.DestroysWood && overlay->Wooden);
 }
 

@@ -33,8 +33,9 @@ void MobileUnit::OrderOnObject(CursorAction action, MapEntity& object) {
             if (IsLocalPlayers()) fight(MissionId::AreaGuard);
             break;
         case CursorAction::Enter:
-            if (const CombatObject* host = AsCombatObject(&object); host && !host->Contact)
+            if (const CombatObject* host = AsCombatObject(&object); host && !host->Contact) {
                 go(MissionId::Enter);
+            }
             break;
         case CursorAction::Capture: go(MissionId::Capture); break;
         case CursorAction::Sabotage: go(MissionId::Sabotage); break;

@@ -176,8 +176,9 @@ TargetRef MobileUnit::ScanForTarget(Flags<Scan> flags) {
     // A shot would give it away, and that is for the player to decide.
     if (Cloakable && Owner->Human && Mission == MissionId::Guard) return TargetRef::None;
 
-    if (CanHitAircraft(WeaponSlot::Primary) || CanHitAircraft(WeaponSlot::Secondary))
+    if (CanHitAircraft(WeaponSlot::Primary) || CanHitAircraft(WeaponSlot::Secondary)) {
         flags.Set(Scan::Aircraft);
+    }
     flags.Set({Scan::Infantry, Scan::Vehicles, Scan::Structures});
     return CombatObject::ScanForTarget(flags);
 }

@@ -34,10 +34,6 @@ Barrel BarrelOf(VehicleId kind, WeaponSlot weapon) {
     }
 }
 
-const Weapon& WeaponOf(const CombatKind& kind, WeaponSlot slot) {
-    return WeaponTable[slot == WeaponSlot::Primary ? kind.PrimaryWeapon : kind.SecondaryWeapon];
-}
-
 int AngleBetween(Facing a, Facing b) {
     return std::abs(FacingDifference(a, b));
 }
@@ -100,9 +96,10 @@ FireResult RotatingTurret::ReadyToFire(TargetRef target, WeaponSlot weapon) {
     const FireResult result = TrackedDrive::ReadyToFire(target, weapon);
     if (result != FireResult::Ready) return result;
 
-    const ProjectileKind& shot = ProjectileKinds[WeaponOf(Kind(), weapon).Projectile];
-    if ((!Kind().HasTurret || Kind().AimedLauncher) && IsValidTarget(NavTarget))
+    const ProjectileKind& shot = ProjectileKinds[WeaponIn(weapon)->Projectile];
+    if ((!Kind().HasTurret || Kind().AimedLauncher) && IsValidTarget(NavTarget)) {
         return FireResult::Travelling;
+    }
     if (!AttackAnimating && TurretTurning && !shot.Homing) return FireResult::TurretTurning;
 
     const Facing wanted = FacingToward(target);
@@ -128,8 +125,9 @@ Coordinate RotatingTurret::MuzzleCoord(WeaponSlot weapon) const {
     const auto side = static_cast<Facing>(facing + (FullReload ? FacingEast : FacingWest));
 
     Coordinate muzzle = MidpointCoord();
-    if (Is(VehicleId::Boat))
+    if (Is(VehicleId::Boat)) {
         muzzle = CoordMove(PixelsToUnits(Kind().MuzzleOffset), BodyFacing.Current, muzzle);
+    }
     muzzle = CoordMove(barrel.Height, FacingNorth, muzzle);
     muzzle = CoordMove(barrel.Beside, side, muzzle);
     return CoordMove(barrel.Length, facing, muzzle);
@@ -156,7 +154,7 @@ void TargetingLayer::UseWeapons() {
     switch (result) {
         case FireResult::Ready:
             if (!Kind().AttackAnimation) AttackAnimating = false;
-            if (Fire(Target, weapon)) PlayEffectAt(WeaponOf(Kind(), weapon).FireSound, Coord);
+            if (Fire(Target, weapon)) PlayEffectAt(WeaponIn(weapon)->FireSound, Coord);
             break;
         case FireResult::NotFacing: AimForShot(); break;
         case FireResult::Cloaked:

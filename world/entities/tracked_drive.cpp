@@ -250,8 +250,9 @@ void TrackedDrive::RunOverCell(CellNumber number, RunOver phase) {
     MapCell* cell = WorldMap.Find(number);
     if (!Kind().Crusher || !cell) return;
     if (phase == RunOver::Warn) {
-        if (cell->Occupancy.HasAny(Occupant::AnySpot) && InfantryDodgesCrushers())
+        if (cell->Occupancy.HasAny(Occupant::AnySpot) && InfantryDodgesCrushers()) {
             cell->ScatterOccupants(true);
+        }
         return;
     }
 

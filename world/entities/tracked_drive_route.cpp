@@ -195,8 +195,9 @@ void TrackedDrive::HaltBefore(CellNumber cell, EntryResult entry) {
 
 void TrackedDrive::AttackBlocker(CellNumber cell) {
     if (const MapEntity* blocker = WorldMap[cell].FindAnyObject()) {
-        if (!Owner->IsAlliedWith(blocker))
+        if (!Owner->IsAlliedWith(blocker)) {
             PushMission(MissionId::Attack, blocker->ToTargetRef(), TargetRef::None);
+        }
     } else if (WorldMap[cell].HasWall()) {
         PushMission(MissionId::Attack, CellRef(cell), TargetRef::None);
     }
