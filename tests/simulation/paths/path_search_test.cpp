@@ -86,6 +86,23 @@ TEST_F(PathSearch, NeverLeadsThroughAnObstacleInAnyMaze) {
     EXPECT_GT(arrivals, 80);
 }
 
+TEST_F(PathSearch, SurvivesATraceThatBacksUpToItsStart) {
+    for (const CellNumber cell : {CellAt(11, 20), CellAt(12, 20), CellAt(12, 21), CellAt(12, 22)})
+        Block(cell);
+    EXPECT_EQ(EndOf(To(CellAt(12, 23))), CellAt(12, 23));
+}
+
+TEST_F(PathSearch, SurvivesATraceThatUnwindsToItsFirstStep) {
+    BlockColumn(10, 18, 19);
+    BlockColumn(12, 18, 21);
+    BlockColumn(14, 19, 21);
+    for (const CellNumber cell : {CellAt(11, 18), CellAt(9, 19), CellAt(13, 19), CellAt(16, 19),
+                                  CellAt(10, 21), CellAt(11, 21), CellAt(13, 21)}) {
+        Block(cell);
+    }
+    EXPECT_EQ(EndOf(To(CellAt(16, 20))), CellAt(16, 20));
+}
+
 TEST_F(PathSearch, WeighsAFriendInTheWayOnlyWhenItIsAccepted) {
     ASSERT_TRUE(VehicleKinds[VehicleId::Jeep].CreateAt(HouseId::GoodGuy, CellAt(12, 20)));
     const CellPath through = To(CellAt(14, 20));
