@@ -23,6 +23,10 @@ void Object(Text text) {
     ShowMessageBoxById(Text::None, text, Text::Understood);
 }
 
+bool SendOptions(const PlayerEntryList& players) {
+    return SendToPlayers({.Kind = GlobalPacketKind::GameOptions, .Options = GameOptions::Current()}, players);
+}
+
 class HostDialog {
 public:
     HostDialog();
@@ -101,7 +105,10 @@ bool HostDialog::StartGame() {
     }
     if (!TakeChosenScenario()) return false;
 
-    // The channel keeps no order, so the options must have arrived before the start is sent.
+    // The channel keeps no order. Sent on their own, the final options come behind all earlier ones and
+    // ahead of the start.
+    DrainGlobalSendQueue();
+    SendOptions(players_);
     DrainGlobalSendQueue();
     if (!ConnectPlayers(players_)) return false;
     FrameDelay = FrameDelayFor(IpxNetwork.GlobalResponseTime());
@@ -125,9 +132,13 @@ void HostDialog::HandleHostPacket() {
 }
 
 void HostDialog::TakeJoinRequest(PlayerEntry asker) {
-    const auto namesake = std::ranges::find(players_, asker.Name, &PlayerEntry::Name);
-    if (namesake != players_.end() && namesake->Address.Equals(asker.Address)) return;
-    if (namesake != players_.end() || asker.Name == PlayerHandle ||
+    const auto known = std::ranges::find_if(players_, IsAt(asker.Address));
+    if (known != players_.end()) {
+        if (known->Name == asker.Name) return;
+        TakeSignOff(std::string(known->Name), asker.Address);  // the real one was lost
+    }
+
+    if (std::ranges::count(players_, asker.Name, &PlayerEntry::Name) > 0 || asker.Name == PlayerHandle ||
         std::ssize(players_) >= MultiplayerHouseCount - 1) {
         SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, asker.Address);
         return;
@@ -164,11 +175,10 @@ bool HostDialog::ColourTaken(int colour) const {
 }
 
 void HostDialog::KeepPlayersInformed() {
-    if (optionsChanged_) {
-        SendToPlayers({.Kind = GlobalPacketKind::GameOptions, .Options = GameOptions::Current()}, players_);
-        optionsChanged_ = false;
-    }
-    if (sincePing_.Elapsed() > PingInterval) {
+    if (optionsChanged_) optionsChanged_ = !SendOptions(players_);
+
+    // Pings to a machine that has gone would soon fill the queue, so none is sent while a packet waits.
+    if (sincePing_.Elapsed() > PingInterval && IpxNetwork.GlobalSendQueueCount() == 0) {
         SendToPlayers({.Kind = GlobalPacketKind::Ping}, players_);
         sincePing_.Set(0);
     }
@@ -178,6 +188,6 @@ void HostDialog::KeepPlayersInformed() {
 
 bool NetHostDialog() {
     const bool starts = HostDialog().Run();
-    AdoptMeasuredTiming();
+    if (starts) AdoptMeasuredTiming();
     return starts;
 }

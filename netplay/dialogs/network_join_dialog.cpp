@@ -70,6 +70,7 @@ private:
 
     void Draw() const;
     void Enter(JoinState state);
+    void Withdraw();
     bool HasAsked() const { return state_ >= JoinState::Asked; }
 
     std::optional<JoinOutcome> HandleKey(KeyCode key);
@@ -156,6 +157,12 @@ void JoinDialog::Enter(JoinState state) {
     dialog_.Add(name_, join_, newGame_);
 }
 
+// A host that has only been silent for a while must not go on counting on this player.
+void JoinDialog::Withdraw() {
+    BroadcastSignOff();
+    Enter(JoinState::Rejected);
+}
+
 JoinOutcome JoinDialog::Run() {
     // The start may overtake the options.
     while (!(state_ == JoinState::Joined && startReceived_ && optionsReceived_)) {
@@ -180,6 +187,7 @@ std::optional<JoinOutcome> JoinDialog::HandleKey(KeyCode key) {
             LeaveNetworkGame(joined ? players_ : PlayerEntryList());
             if (!joined) return JoinOutcome::Cancelled;
             Enter(JoinState::Browsing);
+            Select(selected_);
             break;
         case Games:
             if (HasAsked()) gameList_.SetSelectedIndex(selected_);
@@ -238,7 +246,8 @@ bool JoinDialog::StartGame() {
     if (!TakeChosenScenario()) return false;
     PlayerEntryList others = players_;
     std::erase_if(others, [](const Player& player) { return player.Name == PlayerHandle; });
-    return (!others.empty() && ConnectPlayers(others)) || Refuse(Text::RequestDenied);
+    return (std::ranges::any_of(others, IsAt(host_)) && ConnectPlayers(others)) ||
+           Refuse(Text::RequestDenied);
 }
 
 void JoinDialog::Select(int index) {
@@ -273,7 +282,7 @@ void JoinDialog::RemoveGames(const std::function<bool(const GameEntry&)>& isGone
         if (index < selected_) {
             gameList_.SetSelectedIndex(--selected_);
         } else if (index == selected_) {
-            if (HasAsked()) Enter(JoinState::Rejected);
+            if (HasAsked()) Withdraw();
             Select(games_.empty() ? NoSelection : std::max(index - 1, 0));
         }
     }
@@ -307,8 +316,8 @@ void JoinDialog::TakeHostPacket(const GlobalPacket& packet) {
             QueryPlayers();
             break;
         case GlobalPacketKind::Reject:
-            BroadcastSignOff();
-            Enter(JoinState::Rejected);
+            Withdraw();
+            Select(selected_);
             break;
         case GlobalPacketKind::GameOptions:
             packet.Options.Apply();
@@ -341,8 +350,7 @@ void JoinDialog::TakeGame(const GlobalPacket& packet, const IpxAddress& sender) 
 }
 
 void JoinDialog::TakePlayer(const PlayerEntry& player, uint32_t gameHash) {
-    const auto known = std::ranges::find_if(
-        players_, [&](const PlayerEntry& entry) { return entry.Address.Equals(player.Address); });
+    const auto known = std::ranges::find_if(players_, IsAt(player.Address));
     if (known != players_.end()) {
         *known = player;
         playerList_.SetPlayer(static_cast<int>(known - players_.begin()), player);
@@ -369,6 +377,6 @@ void JoinDialog::TakeSignOff(std::string_view name, const IpxAddress& sender) {
 JoinOutcome NetJoinDialog() {
     MultiplayerColour = PlayerColour;
     const JoinOutcome outcome = JoinDialog().Run();
-    AdoptMeasuredTiming();
+    if (outcome == JoinOutcome::GameStarts) AdoptMeasuredTiming();
     return outcome;
 }

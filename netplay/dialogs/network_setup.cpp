@@ -10,11 +10,13 @@ PlayerEntry PlayerEntryFrom(const ReceivedGlobalPacket& received) {
     return {{MakePlayerId(packet.Colour, packet.Side), packet.Name}, received.Sender};
 }
 
-void SendToPlayers(const GlobalPacket& packet, const PlayerEntryList& players) {
+bool SendToPlayers(const GlobalPacket& packet, const PlayerEntryList& players) {
+    bool sent = true;
     for (const PlayerEntry& player : players) {
-        SendGlobalPacket(packet, player.Address);
+        sent &= SendGlobalPacket(packet, player.Address);
         IpxNetwork.Pump();
     }
+    return sent;
 }
 
 void SendSetupMessage(std::string_view name, std::string_view text, const PlayerEntryList& players) {

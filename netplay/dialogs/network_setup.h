@@ -11,11 +11,15 @@ struct PlayerEntry : Player {
 
 using PlayerEntryList = std::vector<PlayerEntry>;
 
+inline auto IsAt(const IpxAddress& address) {
+    return [address](const PlayerEntry& player) { return player.Address.Equals(address); };
+}
+
 // The player that a "Player!" or a "Join?" describes.
 PlayerEntry PlayerEntryFrom(const ReceivedGlobalPacket& received);
 
-// With acknowledgement.
-void SendToPlayers(const GlobalPacket& packet, const PlayerEntryList& players);
+// With acknowledgement. False when the queue had no room for one of them.
+bool SendToPlayers(const GlobalPacket& packet, const PlayerEntryList& players);
 
 void SendSetupMessage(std::string_view name, std::string_view text, const PlayerEntryList& players);
 
@@ -28,5 +32,6 @@ void AwaitAnswersSince(uint32_t tick);
 // Fills the player tables and connects to the others. False when they can't all be seated.
 bool ConnectPlayers(const PlayerEntryList& others);
 
-// Fits the resends to the response time that the set-up has shown.
+// Fits the resends to the response time that the set-up has shown. Only for a game that starts: the
+// set-up needs its long time-out, or a slow answer would never be measured.
 void AdoptMeasuredTiming();

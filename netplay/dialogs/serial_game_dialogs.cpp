@@ -117,6 +117,7 @@ protected:
 
     void SetColour(int colour);
     void SendOptions();
+    std::optional<Outcome> Listen();
 
     SetupDialog dialog_;
     std::optional<Player> opponent_;
@@ -129,7 +130,6 @@ private:
     Outcome Converse();
     std::optional<Outcome> HandleKey(KeyCode key);
     void SendWhatIsDue();
-    std::optional<Outcome> Listen();
     std::optional<Outcome> HandlePacket(const SerialPacket& packet);
     void SetOpponentBusy(bool busy);
 
@@ -166,7 +166,6 @@ SerialSetup::SerialSetup(const SerialLayout& layout)
 bool SerialSetup::Run() {
     const Outcome outcome = Converse();
     if (outcome == Outcome::Started) {
-        FlushSerialLink(StartLimit);
         SerialLink.ClearSendQueue();
     } else {
         if (outcome == Outcome::Cancelled) SignOff();
@@ -180,8 +179,8 @@ Outcome SerialSetup::Converse() {
     for (;;) {
         if (const std::optional<Outcome> outcome = HandleKey(dialog_.NextKey())) return *outcome;
         SendWhatIsDue();
-        if (const std::optional<Outcome> outcome = Listen()) return *outcome;
         SerialLink.Pump();
+        if (const std::optional<Outcome> outcome = Listen()) return *outcome;
     }
 }
 
@@ -283,7 +282,9 @@ std::optional<Outcome> SerialSetup::HandlePacket(const SerialPacket& packet) {
         case SerialPacketKind::ScoreScreen: SetOpponentBusy(true); break;
         case SerialPacketKind::Timing: SetOpponentBusy(false); break;
         case SerialPacketKind::GameOptions:
+            if (IsHost(packet.Role) == IsHost(SerialMode)) return BreakOff(Text::NotResponding);
             if (!AcceptVersion(packet.Version)) return Outcome::Cancelled;
+            if (!opponent_) optionsModified_ = true;  // the opponent's last game may have swallowed ours
             opponent_ = Player{MakePlayerId(packet.Colour, packet.Side), packet.Name};
             opponentBusy_ = false;
             dialog_.RequestRedraw();
@@ -305,6 +306,7 @@ private:
     void DrawOptions() const override { options_.DrawLabels(); }
     std::optional<Outcome> HandleOwnKey(KeyCode key) override;
     std::optional<Outcome> HandleOwnPacket(const SerialPacket& packet) override;
+    Outcome AwaitOpponent();
 
     OptionControls options_{dialog_, HostOptionLayout};
     CaptionButton start_{Start, Text::Ok, TextStyle::DialogCentred, 76, 131, 45, SetupControlHeight};
@@ -327,7 +329,14 @@ std::optional<Outcome> HostSetup::HandleOwnKey(KeyCode key) {
     SendSerialPacket({.Kind = SerialPacketKind::Go, .ResponseTime = responseTime, .Role = SerialMode},
                      Delivery::Reliable);
     FrameDelay = FrameDelayFor(responseTime);
-    return Outcome::Started;
+    return AwaitOpponent();
+}
+
+// The opponent's last change of side or colour may cross the start, and so may a sign-off.
+Outcome HostSetup::AwaitOpponent() {
+    std::optional<Outcome> outcome;
+    FlushSerialLink(StartLimit, [&] { return (outcome = Listen()).has_value(); });
+    return outcome.value_or(SeatPlayers({*opponent_}) ? Outcome::Started : Outcome::Cancelled);
 }
 
 std::optional<Outcome> HostSetup::HandleOwnPacket(const SerialPacket& packet) {
@@ -388,7 +397,9 @@ std::optional<Outcome> JoinSetup::HandleOwnPacket(const SerialPacket& packet) {
         MultiplayerColour = ColourOf(announcedId_);
         MultiplayerSide = SideOf(announcedId_);
         FrameDelay = FrameDelayFor(packet.ResponseTime);
-        return TakeChosenScenario() && SeatPlayers({*opponent_}) ? Outcome::Started : Outcome::Cancelled;
+        if (!TakeChosenScenario() || !SeatPlayers({*opponent_})) return Outcome::Cancelled;
+        FlushSerialLink(StartLimit);
+        return Outcome::Started;
     }
     return std::nullopt;
 }

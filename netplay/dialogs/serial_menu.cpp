@@ -22,7 +22,10 @@ bool OpenOrComplain(const SerialSettings& settings) {
     return false;
 }
 
+// GameType keeps the link going behind a message box, and has a modem hang up when the link is closed.
 bool SetUpGameAs(SerialRole role) {
+    const bool byModem = role == SerialRole::ModemCaller || role == SerialRole::ModemAnswerer;
+    const ScopedValue gameType(GameType, byModem ? GameMode::Modem : GameMode::NullModem);
     SerialMode = role;
     return IsHost(role) ? SerialHostDialog() : SerialJoinDialog();
 }
@@ -62,6 +65,9 @@ bool MeetOverCable() {
 
 GameMode SerialMenu() {
     enum ControlId { Dial = 100, Answer, NullModem, Settings, Cancel };
+
+    // The background poll must not go on pumping the last game's link: it would swallow a modem's replies.
+    const ScopedValue gameType(GameType, GameMode::SinglePlayer);
 
     CaptionButton dial(Dial, Text::DialModem, TextStyle::DialogCentred, 115, 42, 90, SetupControlHeight);
     CaptionButton answer(Answer, Text::AnswerModem, TextStyle::DialogCentred, 115, 53, 90,

@@ -161,7 +161,7 @@ SettingsDialog::SettingsDialog(const SerialSettings& settings) {
     const int irqItem = IndexOf(irq, Irqs);
     if (portItem == std::ssize(PortItems)) CustomPort = Formatted("%x", address);
     if (irqItem == std::ssize(IrqItems)) CustomIrq = std::to_string(irq);
-    if (settings.CallWaitingIndex == SerialSettings::CustomCallWaiting)
+    if (settings.CallWaitingIndex == SerialSettings::CustomCallWaiting || !settings.CallWaitingString.empty())
         CustomCallWaiting = settings.CallWaitingString;
 
     port_.Fill(PortItems, &CustomPort);

@@ -79,14 +79,18 @@ void BroadcastGlobalPacket(const GlobalPacket& packet) {
 }
 
 void DrainGlobalSendQueue() {
-    while (IpxNetwork.GlobalSendQueueCount() > 0 && IpxNetwork.Pump()) platform::Idle();
+    for (; IpxNetwork.GlobalSendQueueCount() > 0; platform::Idle()) IpxNetwork.Pump();
 }
 
 void BroadcastSignOff() {
     const GlobalPacket signOff{.Kind = GlobalPacketKind::SignOff, .Name = PlayerHandle};
     BroadcastGlobalPacket(signOff);
     BroadcastGlobalPacket(signOff);
-    DrainGlobalSendQueue();
+
+    // A packet is acknowledged only once those ahead of it are read. Two machines that leave together, or
+    // one that has written to itself, would otherwise wait for the time-out.
+    for (; IpxNetwork.GlobalSendQueueCount() > 0 && IpxNetwork.Pump(); platform::Idle())
+        ReceiveGlobalPacket();
 }
 
 bool AnswerGameQuery(const GlobalPacket& packet, const IpxAddress& sender) {

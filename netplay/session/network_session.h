@@ -25,10 +25,11 @@ bool SendGlobalPacket(const GlobalPacket& packet, const IpxAddress& address);
 // Without acknowledgement, to this network and to that of BridgeAddress.
 void BroadcastGlobalPacket(const GlobalPacket& packet);
 
-// Pumps until all is sent and acknowledged, or a packet has failed.
+// Pumps until every packet is acknowledged or has timed out.
 void DrainGlobalSendQueue();
 
-// Broadcasts this player's sign-off twice, and drains the queue.
+// Broadcasts this player's sign-off twice, and waits until all is sent or a packet has failed. What
+// arrives meanwhile is dropped.
 void BroadcastSignOff();
 
 // True when the packet was a query, and is dealt with.

@@ -1,0 +1,373 @@
+// The real set-up dialogs, played by script, against other machines that the tests play packet by packet.
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "netplay/dialogs/network_dialogs.h"
+#include "netplay/dialogs/option_controls.h"
+#include "netplay/dialogs/serial_dialogs.h"
+#include "netplay/session/network_session.h"
+#include "netplay/session/serial_session.h"
+#include "simulation/events/event_queue.h"
+#include "tests/shell/tactical/map_screen_fixture.h"
+#include "tests/support/loopback_network.h"
+#include "tests/support/pseudo_terminal.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Kind = GlobalPacketKind;
+
+constexpr HouseId First = HouseId::GoodGuy;
+constexpr HouseId Second = HouseId::BadGuy;
+
+// Ends any dialog that is still open, and any box on top of it.
+constexpr std::string_view GiveUp = "\nwait 200\nkey escape\nwait 100\nkey escape\nwait 100\nkey escape\n";
+
+GameOptions OptionsWith(int credits, int scenario = 7) {
+    return {.Scenario = scenario, .Credits = credits};
+}
+
+std::vector<std::string> SeatedNames() {
+    return {PlayerNames.begin(), PlayerNames.begin() + PlayerCount};
+}
+
+class SetupTest : public MapScreenTest {
+protected:
+    void SetUp() override {
+        MapScreenTest::SetUp();
+        PlayerHandle = "Me";
+        PlayerColour = MultiplayerColour = 0;
+        MultiplayerSide = First;
+        MultiplayerHouseCount = 4;
+        platform::StartTimer(TicksPerSecond, [this] {
+            ServeOthers();
+            if (const auto step = steps_.extract(++tick_)) step.mapped()();
+        });
+    }
+
+    virtual void ServeOthers() = 0;
+
+    void At(int tick, std::function<void()> step) { steps_[tick] = std::move(step); }
+    void Feed(const std::string& script) { game_.Machine.Feed(script + std::string(GiveUp)); }
+
+    int tick_ = 0;
+
+private:
+    std::map<int, std::function<void()>> steps_;
+    ScopedValue<std::vector<int>> numbers_{ScenarioNumberList, {3, 7}};
+    ScopedValue<std::vector<std::string>> names_{ScenarioNameList, {"Three", "Seven"}};
+};
+
+struct Machine {
+    void Send(const GlobalPacket& packet) {
+        Network.SendGlobal(packet.Encode(), Delivery::Reliable, IpxNetwork.GetOwnAddress());
+    }
+
+    void AskToJoin(int colour = 0) { Send({.Kind = Kind::QueryJoin, .Name = Name, .Colour = colour}); }
+
+    void Serve() {
+        std::array<uint8_t, GlobalPacket::Size> buffer;
+        for (Network.Pump(); const auto arrival = Network.ReceiveGlobal(buffer); Network.Pump()) {
+            const GlobalPacket& packet = Heard.emplace_back(GlobalPacket::Decode(arrival->Data).value());
+            if (packet.Kind == Kind::QueryGame && Hosts) {
+                Send({.Kind = Kind::AnswerGame, .Name = Name, .Version = 2, .Open = true});
+            } else if (packet.Kind == Kind::QueryPlayer && packet.Name == Game) {
+                Send({.Kind = Kind::AnswerPlayer,
+                      .Name = Name,
+                      .Colour = Colour,
+                      .GameHash = HashPlayerName(Game)});
+            }
+        }
+    }
+
+    std::vector<GlobalPacket> HeardOf(Kind kind) const {
+        std::vector<GlobalPacket> packets = Heard;
+        std::erase_if(packets, [kind](const GlobalPacket& packet) { return packet.Kind != kind; });
+        return packets;
+    }
+
+    std::string Name;
+    std::string Game;
+    int Colour = 0;
+    bool Hosts = false;
+    bool Running = true;
+    IpxManager Network;
+    std::vector<GlobalPacket> Heard;
+};
+
+class NetworkSetup : public SetupTest {
+protected:
+    void SetUp() override {
+        SetupTest::SetUp();
+        GameType = GameMode::Network;
+        NetworkGameOpen = true;
+        NetworkGameName.clear();
+        IpxNetwork.SetTiming({.RetryDelay = 30, .TimeOut = 600});
+        ASSERT_TRUE(StartNetworkSession());
+    }
+
+    void TearDown() override {
+        GameType = GameMode::SinglePlayer;
+        NetworkGameOpen = false;
+        SetupTest::TearDown();
+    }
+
+    void ServeOthers() override {
+        for (Machine& machine : machines_) {
+            if (machine.Running) machine.Serve();
+        }
+    }
+
+    Machine& Add(const std::string& name, const std::string& game = "", int colour = 0) {
+        Machine& machine = machines_.emplace_back();
+        machine.Name = name;
+        machine.Game = game;
+        machine.Colour = colour;
+        machine.Hosts = name == game;
+        EXPECT_TRUE(machine.Network.Start());
+        return machine;
+    }
+
+    // The player asks at tick 60, and is let in at tick 100.
+    JoinOutcome Join(Machine& host, const std::string& script = "") {
+        At(100, [&host] { host.Send({.Kind = Kind::ConfirmJoin, .Name = host.Name, .Colour = 5}); });
+        Feed("wait 60\nclick 50 139\n" + script);
+        return NetJoinDialog();
+    }
+
+    void StartAt(int tick, Machine& host, int scenario = 7) {
+        At(tick, [&host, scenario] {
+            host.Send({.Kind = Kind::GameOptions, .Options = OptionsWith(500, scenario)});
+            host.Send({.Kind = Kind::Go, .FrameDelay = 4});
+        });
+    }
+
+    bool Host(const std::string& script) {
+        NetworkGameName = PlayerHandle;
+        Feed(script + "\nclick 95 125");
+        return NetHostDialog();
+    }
+
+private:
+    LoopbackNetwork network_;
+    std::list<Machine> machines_;
+};
+
+TEST_F(NetworkSetup, JoinerHeedsOnlyTheHostThatWasAsked) {
+    Machine& host = Add("Ann", "Ann", 1);
+    Machine& stranger = Add("Ann");
+    At(80, [&] { stranger.Send({.Kind = Kind::ConfirmJoin, .Name = "Ann", .Colour = 3}); });
+    At(120, [&] { host.Send({.Kind = Kind::GameOptions, .Options = OptionsWith(500)}); });
+    At(140, [&] {
+        stranger.Send({.Kind = Kind::GameOptions, .Options = OptionsWith(9, 3)});
+        stranger.Send({.Kind = Kind::Go, .FrameDelay = 9});
+        stranger.Send({.Kind = Kind::Reject});
+        stranger.Send({.Kind = Kind::SignOff, .Name = "Ann"});
+    });
+    At(180, [&] { host.Send({.Kind = Kind::Go, .FrameDelay = 4}); });
+
+    ASSERT_EQ(Join(host), JoinOutcome::GameStarts);
+    EXPECT_THAT(SeatedNames(), ElementsAre("Ann", "Me"));
+    EXPECT_EQ(OwnPlayerId, PlayerId{0x50});
+    EXPECT_EQ(IpxNetwork.GetConnectionCount(), 1);
+    EXPECT_EQ(MultiplayerCredits, 500);
+    EXPECT_EQ(ScenarioNumber, 7);
+    EXPECT_EQ(FrameDelay, 4);
+}
+
+TEST_F(NetworkSetup, StartThatOvertakesTheOptionsWaitsForThem) {
+    Machine& host = Add("Ann", "Ann");
+    At(120, [&] { host.Send({.Kind = Kind::Go, .FrameDelay = 4}); });
+    At(230, [&] { host.Send({.Kind = Kind::GameOptions, .Options = OptionsWith(1234)}); });
+    ASSERT_EQ(Join(host), JoinOutcome::GameStarts);
+    EXPECT_EQ(MultiplayerCredits, 1234);
+}
+
+TEST_F(NetworkSetup, JoinerWithoutTheScenarioSignsOff) {
+    Machine& host = Add("Ann", "Ann");
+    StartAt(150, host, 8);
+    EXPECT_EQ(Join(host), JoinOutcome::Cancelled);
+    EXPECT_FALSE(host.HeardOf(Kind::SignOff).empty());
+    EXPECT_EQ(IpxNetwork.GetConnectionCount(), 0);
+}
+
+TEST_F(NetworkSetup, JoinerRefusesMorePlayersThanHouses) {
+    Machine& host = Add("Ann", "Ann");
+    for (int other = 1; other < 9; ++other) Add("P" + std::to_string(other), "Ann", other % 5);
+    StartAt(150, host);
+    EXPECT_EQ(Join(host), JoinOutcome::Cancelled);
+    EXPECT_FALSE(host.HeardOf(Kind::SignOff).empty());
+    EXPECT_EQ(IpxNetwork.GetConnectionCount(), 0);
+}
+
+TEST_F(NetworkSetup, JoinerStaysWithItsGameWhenOneAheadOfItExpires) {
+    Machine& silent = Add("Bob", "Bob");
+    Machine& host = Add("Ann", "Ann");
+    host.Running = false;
+    At(10, [&] { host.Running = !(silent.Running = false); });
+    At(120, [&] { host.Send({.Kind = Kind::ConfirmJoin, .Name = "Ann", .Colour = 5}); });
+    StartAt(520, host);
+    Feed("wait 30\nclick 60 75\nwait 30\nclick 50 139\nwait 400");
+    ASSERT_EQ(NetJoinDialog(), JoinOutcome::GameStarts);
+    EXPECT_THAT(SeatedNames(), ElementsAre("Ann", "Me"));
+}
+
+TEST_F(NetworkSetup, JoinerSignsOffFromAGameThatHasFallenSilent) {
+    Machine& host = Add("Ann", "Ann");
+    At(110, [&] { host.Hosts = false; });
+    At(600, [&] { EXPECT_FALSE(host.HeardOf(Kind::SignOff).empty()); });
+    EXPECT_EQ(Join(host, "wait 400"), JoinOutcome::Cancelled);
+    EXPECT_GT(tick_, 600);
+}
+
+TEST_F(NetworkSetup, LeavingAGameDoesNotWaitForOnesOwnAcknowledgement) {
+    Machine& host = Add("Ann", "Ann");
+    At(158, [&] {
+        for (int count = 0; count < 9; ++count) host.Send({.Kind = Kind::Ping});
+    });
+    At(165, [&] { host.Send({.Kind = Kind::Ping}); });
+    EXPECT_EQ(Join(host, "wait 97\nkey escape"), JoinOutcome::Cancelled);
+    EXPECT_LT(tick_, 400);
+}
+
+TEST_F(NetworkSetup, HostSeatsEachMachineOnceUntilTheGameIsFull) {
+    Machine &ann = Add("Ann"), &twin = Add("Ann"), &me = Add("Me"), &bob = Add("Old"), &cy = Add("Cy"),
+            &late = Add("Di");
+    At(10, [&] { ann.AskToJoin(2); });
+    At(20, [&] { ann.AskToJoin(2); });
+    At(30, [&] { twin.AskToJoin(); });
+    At(40, [&] { me.AskToJoin(); });
+    At(50, [&] { bob.AskToJoin(2); });
+    At(55, [&] { bob.Send({.Kind = Kind::QueryJoin, .Name = "Bob"}); });
+    At(60, [&] { twin.Send({.Kind = Kind::SignOff, .Name = "Ann"}); });
+    At(70, [&] { cy.AskToJoin(); });
+    At(80, [&] { late.AskToJoin(); });
+
+    ASSERT_TRUE(Host("wait 100"));
+    EXPECT_THAT(SeatedNames(), ElementsAre("Me", "Bob", "Ann", "Cy"));
+    EXPECT_EQ(ann.HeardOf(Kind::ConfirmJoin).size(), 1u);
+    for (const Machine* refused : {&twin, &me, &late}) {
+        EXPECT_EQ(refused->HeardOf(Kind::Reject).size(), 1u) << refused->Name;
+        EXPECT_TRUE(refused->HeardOf(Kind::Go).empty()) << refused->Name;
+    }
+}
+
+TEST_F(NetworkSetup, FinalOptionsPrecedeTheStartThoughAMachineHasDied) {
+    Machine &dead = Add("Bob"), &ann = Add("Ann");
+    At(10, [&] { dead.AskToJoin(); });
+    At(20, [&] { ann.AskToJoin(); });
+    At(30, [&] { dead.Running = false; });
+    MultiplayerDefaultsPending = true;
+
+    ASSERT_TRUE(
+        Host("wait 300\nclick 80 100\nclick 170 89\nkey backspace\nkey backspace\nkey backspace\n"
+             "key backspace\ntype 1200"));
+    ASSERT_EQ(ann.Heard.back().Kind, Kind::Go);
+    const GameOptions options = ann.HeardOf(Kind::GameOptions).back().Options;
+    EXPECT_FALSE(options.Bases);
+    EXPECT_EQ(options.UnitCount, 26);
+    EXPECT_EQ(options.Credits, 1200);
+}
+
+TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
+    Machine& ann = Add("Ann");
+    ScenarioNumberList = {};
+    ScenarioNameList = {};
+    At(10, [&] { ann.AskToJoin(); });
+    EXPECT_FALSE(Host("wait 100"));
+    EXPECT_TRUE(ann.HeardOf(Kind::Go).empty());
+}
+
+class SerialSetup : public SetupTest {
+protected:
+    using SerialKind = SerialPacketKind;
+
+    void SetUp() override {
+        SetupTest::SetUp();
+        cable_.Ends[0].PlugInto(1);
+        cable_.Ends[1].PlugInto(2);
+        ASSERT_TRUE(SerialLink.Open(0x3F8, 4, 38400));
+        ASSERT_TRUE(other_.Open(0x2F8, 3, 38400));
+    }
+
+    void TearDown() override {
+        SerialLink.Close();
+        SetupTest::TearDown();
+    }
+
+    void ServeOthers() override {
+        cable_.Service();
+        other_.Pump();
+        std::array<uint8_t, MaxSerialDataSize> buffer;
+        if (const auto data = other_.ReceivePacket(buffer)) {
+            heard_.push_back(SerialPacket::Decode(*data).value());
+            if (heard_.back().Kind == SerialKind::Go && onStart_) onStart_();
+        }
+    }
+
+    void Send(SerialPacket packet) {
+        packet.Role = IsHost(SerialMode) ? SerialRole::NullModemJoin : SerialRole::NullModemHost;
+        other_.SendPacket(packet.Encode(), Delivery::Reliable);
+    }
+
+    void Introduce(int colour, HouseId side = First, int scenario = 7) {
+        Send({.Kind = SerialKind::GameOptions,
+              .Name = "Ann",
+              .Version = 2,
+              .Side = side,
+              .Colour = colour,
+              .Options = OptionsWith(500, scenario)});
+    }
+
+    bool Host() {
+        SerialMode = SerialRole::NullModemHost;
+        At(10, [this] { Introduce(1); });
+        Feed("wait 100\nclick 95 135");
+        return SerialHostDialog();
+    }
+
+    bool Join() {
+        SerialMode = SerialRole::NullModemJoin;
+        At(100, [this] { Send({.Kind = SerialKind::Go, .ResponseTime = 40}); });
+        Feed("");
+        return SerialJoinDialog();
+    }
+
+    NullModemCable cable_;
+    SerialLinkManager other_;
+    std::vector<SerialPacket> heard_;
+    std::function<void()> onStart_;
+};
+
+TEST_F(SerialSetup, JoinerGivesWayInColourAndPassesOverOtherData) {
+    At(10, [&] { other_.SendPacket(ByteBuffer(MaxSerialDataSize, 1), Delivery::Reliable); });
+    At(20, [&] { other_.SendPacket(ByteBuffer(3, ToInt(SerialKind::Go)), Delivery::Reliable); });
+    At(30, [&] { Introduce(0); });
+    At(40, [&] { Introduce(6, Second); });
+    ASSERT_TRUE(Join());
+    EXPECT_EQ(PlayerIds[0], PlayerId{0x00});
+    EXPECT_EQ(OwnPlayerId, PlayerId{0x10});
+    EXPECT_EQ(ScenarioNumber, 7);
+    EXPECT_EQ(FrameDelay, 5);
+}
+
+TEST_F(SerialSetup, JoinerWithoutTheScenarioSignsOff) {
+    At(10, [&] { Introduce(1, First, 8); });
+    EXPECT_FALSE(Join());
+    EXPECT_EQ(heard_.back().Kind, SerialKind::SignOff);
+    EXPECT_FALSE(SerialLink.IsOpen());
+}
+
+TEST_F(SerialSetup, HostTakesAChangeOfSideThatCrossesTheStart) {
+    onStart_ = [&] { Introduce(4, Second); };
+    ASSERT_TRUE(Host());
+    EXPECT_EQ(PlayerIds[1], PlayerId{0x41});
+}
+
+TEST_F(SerialSetup, HostDoesNotStartWhenASignOffCrossesTheStart) {
+    onStart_ = [&] { Send({.Kind = SerialKind::SignOff}); };
+    EXPECT_FALSE(Host());
+}
+
+}  // namespace
