@@ -12,7 +12,7 @@ uint32_t Seed = 0;
 HouseId PlayerSide = HouseId::GoodGuy;
 
 uint32_t ScenarioChecksum = 0;
-int32_t ScenarioBuildLevel = 0;
+int32_t ScenarioBuildLevel = 3;  // what a host offers at first
 ThemeId ScenarioTheme = ThemeId::None;
 std::string BriefingText;
 std::string IntroMovie;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/archive_file.h"
 #include "shell/dialogs/control_dialogs.h"
 #include "shell/dialogs/expansion_dialog.h"
 #include "shell/dialogs/options_menu.h"
@@ -101,8 +102,10 @@ TEST_F(GameDialogsTest, AudioPanelSetsVolumesAndSwitches) {
 }
 
 TEST_F(GameDialogsTest, ExpansionChooserNamesTheMissionAndSurvivesAnEmptyList) {
-    std::filesystem::copy(KORVANE_BUILD_FOLDER "/data/french/GENERAL.MIX", game_.Folder.Path());
-    const MixArchive title("GENERAL.MIX");
+    // The background is wanted, but not the missions that lie beside it.
+    game_.Folder.Write("TITLE.CPS", ArchiveFile("TITLE.CPS").ReadAll());
+    pictures_.Archives.remove_if(
+        [](const MixArchive& archive) { return archive.FileName() == "GENERAL.MIX"; });
     EXPECT_FALSE(Operate(ExpansionMissionDialog, "key enter"));
 
     for (const char* name : {"SCG21EA", "SCG22WA", "SCB98EA"})
