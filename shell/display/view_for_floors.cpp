@@ -5,8 +5,8 @@
 #include "shell/display/map_display.h"
 #include "shell/ui/cursor_guards.h"
 #include "shell/ui/message_list.h"
-#include "shell/ui/player_colours.h"
 #include "simulation/game_frame.h"
+#include "simulation/scenario/multiplayer_game.h"
 #include "simulation/structures/structure.h"
 
 // clang-format off
@@ -63,7 +63,9 @@ void ShowLaserBeam(Coordinate from, Coordinate to) {
 }
 
 void PostPlayerMessage(std::string_view text, int playerColour, int timeoutTicks) {
-    ScreenMessages.AddMessage(text, PlayerTextColour(playerColour), TextStyle::Chat, timeoutTicks);
+    // Any number will do, since it may have come from another machine.
+    const uint8_t colour = PlayerTextColours[static_cast<unsigned>(playerColour) % PlayerColourCount];
+    ScreenMessages.AddMessage(text, colour, TextStyle::Chat, timeoutTicks);
     MapDisplay.RequestRedraw(Redraw::Partial);
 }
 
