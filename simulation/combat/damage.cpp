@@ -46,7 +46,7 @@ private:
 void DamageGround(MapCell& cell, int damage, const Warhead& warhead) {
     cell.HarvestResource(damage / DamagePerResourceLost);
     if (!cell.HasWall()) return;
-    if (warhead.DestroysWalls || (warhead.DestroysWood && OverlayKinds[cell.Overlay].Wooden)) {
+    if (warhead.BreaksWall(OverlayKinds[cell.Overlay].Wooden)) {
         cell.DamageWall(damage);
     }
 }

@@ -191,7 +191,7 @@ FireResult GroundVehicle::ReadyToFire(TargetRef target, WeaponSlot weapon) {
 void GroundVehicle::BecomeIdle(bool initial) {
     if (Mission == MissionId::Move && !IsValidTarget(NavTarget)) SendRadioTo(Radio::OverAndOut);
 
-    const bool isHarvester = Kind().Harvester && !HasWeapon();
+    const bool isHarvester = Kind().Harvester && !IsArmed();
     if (isHarvester && (Contact || Mission == MissionId::Harvest)) return;
 
     if (isHarvester) {
@@ -202,7 +202,7 @@ void GroundVehicle::BecomeIdle(bool initial) {
 }
 
 MissionId GroundVehicle::IdleMission(bool initial) const {
-    if (HasWeapon()) {
+    if (IsArmed()) {
         if (IsValidTarget(Target)) return MissionId::Attack;
         if (IsValidTarget(NavTarget)) return MissionId::Move;
         return IsMultiplayer() && !Owner->Human ? MissionId::TimedHunt : MissionId::Guard;

@@ -104,7 +104,6 @@ private:
     int UnloadStep() override;
 
     bool IsVessel() const { return Is(VehicleId::Boat) || Is(VehicleId::Lst); }
-    bool HasWeapon() const { return Kind().PrimaryWeapon != WeaponId::None; }
     bool IsBadlyHurt() const;
     bool IsOnXeronite() const;
     bool IsDoorClosed() const { return Door.Is(DoorAnimator::State::Closed); }

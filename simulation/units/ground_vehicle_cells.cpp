@@ -31,9 +31,9 @@ EntryResult GroundVehicle::OverlayEntry(const MapCell& cell) const {
     if (overlay->Crate && !Owner->Human) return EntryResult::Impossible;
     if (!overlay->Wall) return EntryResult::Free;
 
-    if (!HasWeapon() || Owner->Human || Owner->IsAllyOfId(cell.Owner)) return EntryResult::Impossible;
+    if (!IsArmed() || Owner->Human || Owner->IsAllyOfId(cell.Owner)) return EntryResult::Impossible;
     const Warhead& warhead = WarheadOf(Kind().PrimaryWeapon);
-    const bool breaksIt = warhead.DestroysWalls || (warhead.DestroysWood && overlay->Wooden);
+    const bool breaksIt = warhead.BreaksWall(overlay->Wooden);
     return breaksIt ? EntryResult::Destroyable : EntryResult::Impossible;
 }
 
@@ -75,7 +75,7 @@ EntryResult GroundVehicle::EnemyEntry(MapEntity& enemy) const {
     const CombatObject* fighter = AsCombatObject(&enemy);
     if (fighter && fighter->CloakState == Cloaking::Cloaked) return EntryResult::CloakedEnemy;
     if (Kind().Crusher && enemy.Kind().Crushable) return EntryResult::Free;
-    if (!HasWeapon()) return EntryResult::Impossible;
+    if (!IsArmed()) return EntryResult::Impossible;
 
     if (enemy.ClassIdOf() != ClassId::TerrainFeature) return EntryResult::Destroyable;
     const bool burnsIt = enemy.Kind().Flammable && WarheadOf(Kind().PrimaryWeapon).Index == WarheadId::Fire;
@@ -88,7 +88,7 @@ EntryResult GroundVehicle::ClaimedCellEntry(const MapCell& cell) const {
         return EntryResult::WillClear;
     }
     if (Kind().Crusher) return EntryResult::Free;
-    return HasWeapon() ? EntryResult::Destroyable : EntryResult::Impossible;
+    return IsArmed() ? EntryResult::Destroyable : EntryResult::Impossible;
 }
 
 void GroundVehicle::EnteredCell(bool final) {

@@ -85,9 +85,9 @@ void GroundVehicle::ReleaseSurvivor(bool select) {
     constexpr int LeastStrength = 5;
     if (RandomInSpan(0, 1) != 0) return;
 
-    Infantry* survivor = InfantryPool.Allocate(HasWeapon() ? InfantryId::E1 : InfantryId::C1, OwningHouse());
+    Infantry* survivor = InfantryPool.Allocate(IsArmed() ? InfantryId::E1 : InfantryId::C1, OwningHouse());
     if (!survivor) return;
-    survivor->CrewSurvivor = !HasWeapon();
+    survivor->CrewSurvivor = !IsArmed();
     if (!survivor->PutOnMap(Coord)) {
         survivor->Destroy();
         return;
@@ -100,7 +100,7 @@ void GroundVehicle::ReleaseSurvivor(bool select) {
 }
 
 InfantryId GroundVehicle::SurvivorKind() const {
-    if (HasWeapon()) return TargetingLayer::SurvivorKind();
+    if (IsArmed()) return TargetingLayer::SurvivorKind();
     return RandomInSpan(0, 1) == 1 ? InfantryId::C7 : InfantryId::C1;
 }
 
@@ -137,7 +137,7 @@ bool GroundVehicle::WouldRunOver(const CombatObject& attacker) const {
     constexpr int RammingDistance = 384;
     if (!Kind().Crusher || !attacker.Kind().Crushable || SpecialOptions.Has(Special::Easy)) return false;
     if (Is(VehicleId::Harv) && !DoHarvestersFightBack()) return false;
-    if (!HasWeapon()) return true;
+    if (!IsArmed()) return true;
     return CoordinateDistance(attacker.AimPointCoord(), MidpointCoord()) < RammingDistance &&
            WarheadOf(Kind().PrimaryWeapon).Index != WarheadId::Fire;
 }

@@ -28,7 +28,7 @@ bool IsWorthShelling(const MapCell& cell, const Weapon& weapon, bool forced) {
     if (!overlay->Wall || !(forced || overlay->Targetable)) return false;
 
     const Warhead& warhead = WarheadOf(weapon.Index);
-    return warhead.DestroysWalls || (warhead.DestroysWood && overlay->Wooden);
+    return warhead.BreaksWall(overlay->Wooden);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "simulation/combat/damage.h"
 #include "world/fraction.h"
+#include "world/map/cell_map.h"
 #include "world/needs.h"
 #include "world/pools.h"
 #include "world/saved_record.h"
@@ -141,6 +142,18 @@ bool MapEntity::FlagFootprint(Footprint mode) {
     }
     QueueRedraw();
     return true;
+}
+
+void MapEntity::ApplyFootprint(Footprint mode) {
+    const CellNumber cell = Coord.Cell();
+    if (mode == Footprint::Lift) {
+        WorldMap.UnmarkObjectCells(*this, cell);
+    } else if (mode == Footprint::PutDown) {
+        WorldMap.MarkObjectCells(*this, cell);
+    } else {
+        FlagCellsForRedraw(cell, CoveredCells());
+        FlagCellsForRedraw(cell, OccupiedCells());
+    }
 }
 
 void MapEntity::StepOneCell(CompassDirection direction) {

@@ -134,6 +134,9 @@ public:
     uint16_t Strength = UINT8_MAX;
 
 protected:
+    // Takes the object out of its cells, enters it in them, or has them redrawn.
+    void ApplyFootprint(Footprint mode);
+
     bool isCombatObject_ = false;  // asked of everything that a search or a scan comes by
 
 private:

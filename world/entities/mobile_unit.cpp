@@ -89,16 +89,7 @@ void MobileUnit::LeaveTeam() {
 
 bool MobileUnit::FlagFootprint(Footprint mode) {
     if (!CombatObject::FlagFootprint(mode)) return false;
-
-    const CellNumber cell = Coord.Cell();
-    if (mode == Footprint::Lift) {
-        WorldMap.UnmarkObjectCells(*this, cell);
-    } else if (mode == Footprint::PutDown) {
-        WorldMap.MarkObjectCells(*this, cell);
-    } else {
-        FlagCellsForRedraw(cell, CoveredCells());
-        FlagCellsForRedraw(cell, OccupiedCells());
-    }
+    ApplyFootprint(mode);
     return true;
 }
 

@@ -75,16 +75,7 @@ bool TerrainFeature::LiftFromMap() {
 
 bool TerrainFeature::FlagFootprint(Footprint mode) {
     if (!MapEntity::FlagFootprint(mode)) return false;
-
-    const CellNumber cell = Coord.Cell();
-    if (mode == Footprint::Lift) {
-        WorldMap.UnmarkObjectCells(*this, cell);
-    } else if (mode == Footprint::PutDown) {
-        WorldMap.MarkObjectCells(*this, cell);
-    } else {
-        FlagCellsForRedraw(cell, CoveredCells());
-        FlagCellsForRedraw(cell, OccupiedCells());
-    }
+    ApplyFootprint(mode);
     return true;
 }
 

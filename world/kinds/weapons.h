@@ -24,6 +24,8 @@ struct Warhead {
     bool DestroysWalls = false;
     bool DestroysWood = false;
 
+    constexpr bool BreaksWall(bool wooden) const { return DestroysWalls || (DestroysWood && wooden); }
+
     // How often the damage is halved at a distance from the impact. Pollen's shift is wider than any number.
     constexpr int HalvingsAt(int distance) const {
         return std::clamp(distance >> std::min<int>(SpreadShift, 31), 0, 16);
