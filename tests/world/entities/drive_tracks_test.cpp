@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "world/entities/map_entity.h"
@@ -106,28 +108,112 @@ TEST(DriveTracks, RunFromAnyCurveIntoAnyOtherOneStepFurtherOn) {
     }
 }
 
-// The number of steps is the time that a move takes, on which recordings and linked games rely.
-TEST(DriveTracks, KeepTheirLengthsAndEnds) {
+// The number of steps is the time that a move takes, on which recordings and linked games rely. A curve
+// holds its first facing up to one step and has its last from another on.
+TEST(DriveTracks, KeepTheirLengthsEndsAndTurningSteps) {
+    constexpr int Throughout = 0;
     const struct {
         int count;
         TrackPoint first, last;
+        int lastAsBegun = Throughout, firstAsEnded = Throughout;
     } tracks[] = {
-        {23, {0, 245, 0}, {0, 3, 0}},           {31, {-248, 248, 32}, {-8, 8, 32}},
-        {54, {-256, 501, 0}, {-8, 8, 32}},      {38, {-256, 245, 0}, {-11, 0, 64}},
-        {61, {-504, -8, 32}, {-8, -8, 96}},     {56, {-512, 256, 32}, {-11, 0, 64}},
-        {27, {-1, 6, 0}, {-3, 6, 32}},          {21, {-4, 3, 32}, {-7, 0, 64}},
-        {30, {2, -11, 0}, {-11, 1, 64}},        {27, {11, -10, 32}, {-11, -10, 96}},
-        {13, {0, 256, 160}, {96, 85, 144}},     {12, {96, -171, 144}, {8, -13, 160}},
+        {23, {0, 245, 0}, {0, 3, 0}},
+        {31, {-248, 248, 32}, {-8, 8, 32}},
+        {54, {-256, 501, 0}, {-8, 8, 32}, 13, 37},
+        {38, {-256, 245, 0}, {-11, 0, 64}, 5, 29},
+        {61, {-504, -8, 32}, {-8, -8, 96}, 20, 41},
+        {56, {-512, 256, 32}, {-11, 0, 64}, 22, 34},
+        {27, {-1, 6, 0}, {-3, 6, 32}},
+        {21, {-4, 3, 32}, {-7, 0, 64}},
+        {30, {2, -11, 0}, {-11, 1, 64}},
+        {27, {11, -10, 32}, {-11, -10, 96}},
+        {13, {0, 256, 160}, {96, 85, 144}},
+        {12, {96, -171, 144}, {8, -13, 160}},
         {23, {106, -224, 150}, {10, -10, 159}},
     };
     const auto parts = [](TrackPoint point) { return std::tuple(point.X, point.Y, point.Heading); };
     for (int i = 0; i < std::ssize(tracks); ++i) {
         SCOPED_TRACE(i + 1);
         const auto id = static_cast<TrackId>(i + 1);
+        const std::span<const TrackPoint> steps = DriveTracks[id].Steps;
         ASSERT_EQ(DriveTracks[id].StepCount(), tracks[i].count);
-        EXPECT_EQ(parts(DriveTracks[id].Steps.front()), parts(tracks[i].first));
-        EXPECT_EQ(parts(DriveTracks[id].Steps.back()), parts(tracks[i].last));
+        EXPECT_EQ(parts(steps.front()), parts(tracks[i].first));
+        EXPECT_EQ(parts(steps.back()), parts(tracks[i].last));
         ExpectSmooth(Drive({}, id, Origin));
+        if (tracks[i].lastAsBegun == Throughout) continue;
+
+        EXPECT_EQ(steps[tracks[i].lastAsBegun].Heading, steps.front().Heading);
+        EXPECT_NE(steps[tracks[i].lastAsBegun + 1].Heading, steps.front().Heading);
+        EXPECT_EQ(steps[tracks[i].firstAsEnded].Heading, steps.back().Heading);
+        EXPECT_NE(steps[tracks[i].firstAsEnded - 1].Heading, steps.back().Heading);
+    }
+}
+
+// Each step is one unit of a vehicle's speed, so a step much longer or shorter than the track's usual
+// one is a lurch, and a bend between two steps is a swerve, except where the vehicle stops and backs.
+// A body turns only one way, and by a little at each step.
+TEST(DriveTracks, StepEvenlyAndTurnSteadily) {
+    constexpr double LongestStride = 1.35;  // of the track's mean
+    constexpr double ShortestStride = 0.7;
+    constexpr double SharpestSwerve = 3;  // map units of change from one step to the next
+    constexpr int SharpestTurn = 4;       // in facing units a step
+
+    const struct {
+        TrackId id;
+        int reversals;
+    } tracks[] = {
+        {TrackId::North, 0},
+        {TrackId::NorthEast, 0},
+        {TrackId::NorthToNorthEast, 0},
+        {TrackId::NorthToEast, 0},
+        {TrackId::NorthEastToSouthEast, 0},
+        {TrackId::NorthEastToEast, 0},
+        {TrackId::PivotNorthToNorthEast, 1},
+        {TrackId::PivotNorthEastToEast, 1},
+        {TrackId::PivotNorthToEast, 2},
+        {TrackId::PivotNorthEastToSouthEast, 2},
+        {TrackId::IntoRefinery, 0},
+        {TrackId::OutOfRefinery, 0},
+        {TrackId::OutOfFactory, 0},
+    };
+    for (const auto& [id, reversals] : tracks) {
+        SCOPED_TRACE(ToInt(id));
+        const std::span<const TrackPoint> steps = DriveTracks[id].Steps;
+        std::vector<std::pair<int, int>> strides;
+        double length = 0;
+        for (size_t i = 1; i < steps.size(); ++i) {
+            strides.emplace_back(steps[i].X - steps[i - 1].X, steps[i].Y - steps[i - 1].Y);
+            length += std::hypot(strides.back().first, strides.back().second);
+        }
+        const double mean = length / std::ssize(strides);
+        for (size_t i = 0; i < strides.size(); ++i) {
+            const double stride = std::hypot(strides[i].first, strides[i].second);
+            EXPECT_LE(stride, LongestStride * mean) << "step " << i + 1;
+            EXPECT_GE(stride, ShortestStride * mean) << "step " << i + 1;
+        }
+
+        int reversed = 0;
+        for (size_t i = 1; i < strides.size(); ++i) {
+            const auto [x0, y0] = strides[i - 1];
+            const auto [x1, y1] = strides[i];
+            if (x0 * x1 + y0 * y1 < 0) {
+                ++reversed;
+            } else {
+                EXPECT_LE(std::hypot(x1 - x0, y1 - y0), SharpestSwerve) << "step " << i + 1;
+            }
+        }
+        EXPECT_EQ(reversed, reversals);
+
+        const int way = FacingDifference(steps.front().Heading, steps.back().Heading);
+        for (size_t i = 1; i < steps.size(); ++i) {
+            const int turn = FacingDifference(steps[i - 1].Heading, steps[i].Heading);
+            if (way == 0) {
+                EXPECT_EQ(turn, 0) << "step " << i;
+            } else {
+                EXPECT_GE(turn * way, 0) << "step " << i;
+            }
+            EXPECT_LE(std::abs(turn), SharpestTurn) << "step " << i;
+        }
     }
 }
 
