@@ -281,6 +281,7 @@ TEST(CreateAt, FreesWhatCannotBePlaced) {
     EXPECT_FALSE(AircraftKinds[AircraftId::Heli].CreateAt(HouseId::GoodGuy, land));
     EXPECT_EQ(GroundVehiclePool.Count() + StructurePool.Count() + TerrainFeaturePool.Count(), 3);
     EXPECT_EQ(house.BuildingCount, 1);
+    EXPECT_EQ(house.UnitCount, 5 + 2);
     EXPECT_EQ(StructureKinds[StructureId::Gun].CreateObject(nullptr)->OwningHouse(), HouseId::Neutral);
 }
 
