@@ -75,6 +75,30 @@ TEST_F(VehicleDriving, MakesThreePointTurnsFromAnyFacing) {
     }
 }
 
+TEST_F(VehicleDriving, TurnsOnTheSpotByEachTrackAndStandsAsItWasInTheNewFacing) {
+    SpecialOptions.Set(Special::ThreePointTurns);
+    for (const CompassDirection from : AllOf<CompassDirection>) {
+        for (const int bend : {-2, -1, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "heading " << ToInt(from) << ", bend " << bend);
+            const Facing facing = FacingOf(Turned(from, bend));
+            GroundVehicle& jeep = Put(VehicleId::Jeep, Middle, FacingOf(from));
+            jeep.TurnBody(facing);
+            ASSERT_TRUE(jeep.TurningInPlace && jeep.Driving);
+
+            int frames = 0;
+            for (; frames < 100 && jeep.Driving; ++frames) {
+                jeep.Think();
+                ASSERT_EQ(jeep.Coord.Cell(), Middle);
+            }
+            EXPECT_EQ(jeep.Coord, CentreOfCell(Middle));
+            EXPECT_EQ(jeep.BodyFacing.Current, facing);
+            EXPECT_GE(frames, 7) << "two or three steps a frame";
+            EXPECT_EQ(CellsClaimedByVehicles(), 1);
+            jeep.Destroy();
+        }
+    }
+}
+
 TEST_F(VehicleDriving, AThreePointTurnDoesNotLengthenAFullPath) {
     SpecialOptions.Set(Special::ThreePointTurns);
     CellPath path{.Start = Middle, .Length = CellPath::UsualLength - 1};
