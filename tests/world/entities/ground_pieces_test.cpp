@@ -179,6 +179,12 @@ TEST(Smudges, ABibCoversAllAndIsClearedExceptUnderWalls) {
     EXPECT_EQ(WorldMap[166].Owner, HouseId::None);
     EXPECT_EQ(WorldMap[167].Owner, HouseId::BadGuy);
     SmudgeMark::ClearFootprint(SmudgeId::Bib1, MapCellCount - 1);
+
+    const int lastColumn = WorldMap.Window().EndX() - 1;
+    StampSmudge(SmudgeId::Bib1, CentreOfCell(CellAt(lastColumn - 1, 30)));
+    EXPECT_EQ(Cell(lastColumn, 31).Smudge, SmudgeId::Bib1);
+    EXPECT_EQ(Cell(lastColumn + 1, 30).Smudge, SmudgeId::None);
+    EXPECT_EQ(Cell(lastColumn + 1, 31).Smudge, SmudgeId::None);
 }
 
 TEST(Terrain, NeedsItsTheaterAndFreeCellsOnTheMap) {
