@@ -48,8 +48,9 @@ TEST_F(GameDialogsTest, ListsOnlyTheSlotsOwnFilesNewestFirst) {
     ByteBuffer older = game_.Folder.Read("SAVEGAME.001");
     ++older[49];  // its version
     game_.Folder.Write("SAVEGAME.001", older);
-    for (const char* name : {"SAVEGAME.003", "SAVEGAME.BAK", "SAVEGAME.2", "SAVEGAME.-01"})
-        game_.Folder.Write(name, "junk");
+    // Long enough for a title, but its description has no end.
+    game_.Folder.Write("SAVEGAME.003", std::string(100, 'A'));
+    for (const char* name : {"SAVEGAME.BAK", "SAVEGAME.2", "SAVEGAME.-01"}) game_.Folder.Write(name, "junk");
     const auto first = game_.Folder.Path() / "SAVEGAME.000";
     last_write_time(first, last_write_time(first) + std::chrono::hours(1));
 
