@@ -245,6 +245,7 @@ TEST(RecordingHeader, HasItsFieldsInPlaceAndRefusesNonsense) {
         return record.Ok();
     };
     EXPECT_TRUE(accepts(bytes));
+    EXPECT_FALSE(accepts(ByteBuffer(bytes.begin(), bytes.end() - 1)));
     for (const auto& [offset, value] : {std::pair{0, 4},
                                         {5, 0x80},
                                         {18, 6},
