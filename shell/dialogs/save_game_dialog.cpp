@@ -42,7 +42,8 @@ std::optional<int> SlotOf(std::string_view fileName) {
 // A description that could not be read is left out.
 SavedGameEntry EntryOf(int slot, int64_t writtenAt) {
     const std::optional<SavedGameTitle> title = ReadSavedGameTitle(slot);
-    if (title && title->OfThisVersion) return {title->Description.substr(0, LongestDescription), slot, writtenAt};
+    if (title && title->OfThisVersion)
+        return {title->Description.substr(0, LongestDescription), slot, writtenAt};
     std::string marked = std::string(TextFor(Text::ObsoleteMark)) + (title ? title->Description : "");
     return {marked.substr(0, LongestDescription), slot, writtenAt, SavedGameEntry::State::Obsolete};
 }
