@@ -29,11 +29,10 @@ void DescriptionFields(Record& record, std::string& description) {
     if (description.ends_with(LineEnd)) description.resize(description.size() - LineEnd.size());
 }
 
-// Of another version, only the description is read.
+// Of another version, only the description is to be trusted.
 void TitleFields(Record& record, SavedGameTitle& title) {
     uint32_t version = SavedGameVersion;
     DescriptionFields(record, title.Description);
-    const bool readable = record.Ok();
     record.I32(title.ScenarioNumber);
     uint8_t house = ToInt(title.House);
     record.U8(house);
@@ -42,7 +41,7 @@ void TitleFields(Record& record, SavedGameTitle& title) {
 
     title.OfThisVersion = record.Ok() && version == SavedGameVersion;
     title.House = static_cast<HouseId>(house);
-    record.Require(readable && (!title.OfThisVersion || IsInRange(title.House)));
+    record.Require(!title.OfThisVersion || IsInRange(title.House));
 }
 
 // Nothing for a title that cannot be read.
