@@ -39,10 +39,13 @@ std::optional<int> SlotOf(std::string_view fileName) {
                                                                                 : std::nullopt;
 }
 
+// A description that could not be read is left out.
 SavedGameEntry EntryOf(int slot, int64_t writtenAt) {
     const std::optional<SavedGameTitle> title = ReadSavedGameTitle(slot);
-    if (title) return {title->Description.substr(0, LongestDescription), slot, writtenAt};
-    return {std::string(TextFor(Text::ObsoleteMark)), slot, writtenAt, SavedGameEntry::State::Obsolete};
+    if (title && title->OfThisVersion)
+        return {title->Description.substr(0, LongestDescription), slot, writtenAt};
+    std::string marked = std::string(TextFor(Text::ObsoleteMark)) + (title ? title->Description : "");
+    return {marked.substr(0, LongestDescription), slot, writtenAt, SavedGameEntry::State::Obsolete};
 }
 
 // Gives false, for a dialog that must go on.

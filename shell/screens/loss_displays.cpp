@@ -119,7 +119,10 @@ struct CasualtyRow {
         FillBox(VideoPage, {Left, Y - 3, std::min(pass / PassesPerStep, Length), 1}, ToInt(BarInk));
     }
 
-    void Print(int step) const { PrintCount(step >= Length ? Count : Share(Count, step, Length), {248, Y}); }
+    // All three counts arrive together, when the longest bar is complete.
+    void Print(int step, int steps) const {
+        PrintCount(step >= steps ? Count : Share(Count, step, steps), {248, Y});
+    }
 };
 
 void ShowFallingSoldiers(const Losses& units, const Sounds& sounds) {
@@ -139,7 +142,7 @@ void ShowFallingSoldiers(const Losses& units, const Sounds& sounds) {
         const int step = pass / CasualtyRow::PassesPerStep;
         ShowOnScreen(BackPage, Field);
         for (const CasualtyRow& row : rows) row.Draw(pass);
-        for (const CasualtyRow& row : rows) row.Print(step);
+        for (const CasualtyRow& row : rows) row.Print(step, steps);
         if (step < steps && pass % CasualtyRow::PassesPerStep == 0) sounds.Beep.Play(BeepLevel);
         WaitUnlessHurried(3);
     }

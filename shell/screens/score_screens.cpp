@@ -222,8 +222,10 @@ void ShowMissionScore() {
     if (secondSide) RevealSecondSideEmblem();
     CountUpRatings(ratings, MinutesPlayed(MissionScore.ElapsedTicks));
 
-    if (secondSide) CountUpCredits(SecondSideCredits, outcome.Money);
-    WaitScoreFrames(TicksPerSecond);
+    if (secondSide) {
+        CountUpCredits(SecondSideCredits, outcome.Money);
+        WaitScoreFrames(TicksPerSecond);
+    }
     (secondSide ? ShowLossesToSecondSide : ShowLossesToFirstSide)(MissionScore);
     FlushKeys();
     if (!secondSide) CountUpCredits(FirstSideCredits, outcome.Money);

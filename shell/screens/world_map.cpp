@@ -75,7 +75,6 @@ void CountryReadout(HouseId side, int row, Point country) {
                 country.Y > 100 ? 8 : 104};
     TypeText(facts.Name, at, Ink::Yellow);
     WaitScoreFrames(3 * lengthOf(facts.Name));
-    at.Y += LinePitch / 2;
     for (const CountryFact& fact : facts.Facts) {
         at.Y += LinePitch;
         TypeText(fact.Label, at, MapInk);

@@ -9,6 +9,8 @@
 
 template <int Capacity> class EventQueue {
 public:
+    static constexpr int Size = Capacity;
+
     int Count() const { return count_; }
     int Room() const { return Capacity - count_; }
     bool IsEmpty() const { return count_ == 0; }

@@ -34,6 +34,7 @@ template <class Number> std::optional<Number> ReadNumber() {
     return static_cast<Number>(ByteReader(bytes).U32());
 }
 
+// A count beyond the file's end reads up to it, and the frame's events are then missing.
 void PlaySelection(uint32_t count) {
     const bool changed = ReadNumber<uint32_t>() != SelectionSum();
     if (changed) DeselectAll();
@@ -64,7 +65,8 @@ bool ViewerInterrupts() {
 
 bool ScheduleRecordedEvents() {
     const std::optional<int32_t> count = ReadNumber<int32_t>();
-    if (!count) return false;
+    // A frame records only what its queue could hold.
+    if (!count || *count < 0 || *count > ScheduledEventQueue.Size) return false;
     for (int i = 0; i < *count; ++i) {
         std::optional<CommandEvent> event = ReadRecord<CommandEvent>();
         if (!event) return false;

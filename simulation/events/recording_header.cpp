@@ -64,6 +64,7 @@ void RecordingHeader::Fields(Record& record) {
     record.Require(IsWithin(PlayerColour, 0, PlayerColourCount - 1));
     record.Require(IsWithin(MultiplayerColour, 0, PlayerColourCount - 1));
     record.Require(MultiplayerSide <= HouseId::BadGuy && ScenarioPlayer <= Campaign::Multiplayer);
+    record.Require(ScenarioDirection >= Direction::Random && ScenarioDirection <= Direction::West);
     record.Require(IsWithin(UnitCount, 0, MostStartingUnits) && IsWithin(Credits, 0, MostStartingCredits));
     record.Require(IsWithin(PlayerCount, 0, MaxPlayerCount));
     record.Require(GameType == GameMode::SinglePlayer || HasSoundPlayers(*this));

@@ -29,15 +29,22 @@ void DescriptionFields(Record& record, std::string& description) {
     if (description.ends_with(LineEnd)) description.resize(description.size() - LineEnd.size());
 }
 
+// Of another version, only the description is to be trusted.
 void TitleFields(Record& record, SavedGameTitle& title) {
     uint32_t version = SavedGameVersion;
     DescriptionFields(record, title.Description);
     record.I32(title.ScenarioNumber);
-    record.Enum8(title.House);
+    uint8_t house = ToInt(title.House);
+    record.U8(house);
     record.U32(version);
-    record.Require(version == SavedGameVersion);
+    if (!record.IsReading()) return;
+
+    title.OfThisVersion = record.Ok() && version == SavedGameVersion;
+    title.House = static_cast<HouseId>(house);
+    record.Require(!title.OfThisVersion || IsInRange(title.House));
 }
 
+// Nothing for a title that cannot be read.
 std::optional<SavedGameTitle> TitleOf(Bytes file) {
     ByteReader reader(file);
     Record record(reader);
@@ -79,7 +86,7 @@ bool ReadSavedGame(int slot) {
     if (!file.Exists()) return false;
     const ByteBuffer contents = file.ReadAll();
     const std::optional<SavedGameTitle> title = TitleOf(contents);
-    if (!title) return false;
+    if (!title || !title->OfThisVersion) return false;
     const Bytes world = Bytes(contents).subspan(TitleSize);
     if (!IsSavedWorldWhole(world)) return false;
 

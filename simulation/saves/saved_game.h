@@ -14,6 +14,7 @@ struct SavedGameTitle {
     std::string Description;
     int32_t ScenarioNumber = 0;
     HouseId House = HouseId::GoodGuy;
+    bool OfThisVersion = true;  // else only the description is to be trusted
 };
 
 std::string SavedGameFileName(int slot);
@@ -25,5 +26,5 @@ bool WriteSavedGame(int slot, std::string_view description);
 // Damage that shows only later leaves the world empty, with no LocalHouse, and ends the game.
 bool ReadSavedGame(int slot);
 
-// Nothing for a file that is missing or of another version.
+// Nothing for a file that is missing or cut short, or whose description is unreadable.
 std::optional<SavedGameTitle> ReadSavedGameTitle(int slot);

@@ -166,12 +166,17 @@ TEST_F(Screens, AClickOnTheWorldMapPicksTheNextScenario) {
 }
 
 TEST_F(Screens, NoMapFollowsAMissionOutsideTheTable) {
-    for (const int number : {15, 999, -1}) {
+    const std::pair<int, Direction> missions[] = {
+        {15, Direction::East}, {999, Direction::East}, {-1, Direction::East}, {3, static_cast<Direction>(7)}};
+    for (const auto& [number, direction] : missions) {
         ScenarioNumber = number;
+        ScenarioDirection = direction;
         ScenarioVariant = Variant::D;
         ChooseWorldRegion();
         EXPECT_EQ(ScenarioVariant, Variant::D);
+        EXPECT_EQ(ScenarioDirection, direction);
     }
+    ScenarioDirection = Direction::East;
 }
 
 }  // namespace

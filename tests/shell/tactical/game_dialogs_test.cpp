@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/archive_file.h"
+#include "core/text.h"
 #include "shell/dialogs/control_dialogs.h"
 #include "shell/dialogs/expansion_dialog.h"
 #include "shell/dialogs/options_menu.h"
@@ -41,15 +42,27 @@ TEST_F(GameDialogsTest, SavesLoadsAndDeletes) {
 }
 
 TEST_F(GameDialogsTest, ListsOnlyTheSlotsOwnFilesNewestFirst) {
-    for (const int slot : {0, 1}) ASSERT_TRUE(WriteSavedGame(slot, "sound"));
-    for (const char* name : {"SAVEGAME.003", "SAVEGAME.BAK", "SAVEGAME.2", "SAVEGAME.-01"})
-        game_.Folder.Write(name, "junk");
+    const std::string longest(39, 'D');
+    ASSERT_TRUE(WriteSavedGame(0, "sound"));
+    ASSERT_TRUE(WriteSavedGame(1, longest));
+    ByteBuffer older = game_.Folder.Read("SAVEGAME.001");
+    ++older[49];  // its version
+    game_.Folder.Write("SAVEGAME.001", older);
+    // Long enough for a title, but its description has no end.
+    game_.Folder.Write("SAVEGAME.003", std::string(100, 'A'));
+    for (const char* name : {"SAVEGAME.BAK", "SAVEGAME.2", "SAVEGAME.-01"}) game_.Folder.Write(name, "junk");
     const auto first = game_.Folder.Path() / "SAVEGAME.000";
     last_write_time(first, last_write_time(first) + std::chrono::hours(1));
 
     EXPECT_EQ(Slots(false), (std::vector{0, 3, 1}));
     EXPECT_EQ(Slots(true), (std::vector{2, 0, 3, 1}));
-    EXPECT_EQ(ListSavedGames(false)[1].Contents, SavedGameEntry::State::Obsolete);
+    const std::vector<SavedGameEntry> listed = ListSavedGames(false);
+    const std::string mark(TextFor(Text::ObsoleteMark));
+    EXPECT_EQ(listed[0].Description, "sound");
+    EXPECT_EQ(listed[1].Description, mark);
+    EXPECT_EQ(listed[2].Description, (mark + longest).substr(0, 39));
+    EXPECT_EQ(listed[1].Contents, SavedGameEntry::State::Obsolete);
+    EXPECT_EQ(listed[2].Contents, SavedGameEntry::State::Obsolete);
 }
 
 TEST_F(GameDialogsTest, ASavedGameThatFailsHalfWayEndsTheGameAndTheMenu) {

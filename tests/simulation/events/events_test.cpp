@@ -245,6 +245,7 @@ TEST(RecordingHeader, HasItsFieldsInPlaceAndRefusesNonsense) {
         return record.Ok();
     };
     EXPECT_TRUE(accepts(bytes));
+    EXPECT_FALSE(accepts(ByteBuffer(bytes.begin(), bytes.end() - 1)));
     for (const auto& [offset, value] : {std::pair{0, 4},
                                         {5, 0x80},
                                         {18, 6},
@@ -256,6 +257,7 @@ TEST(RecordingHeader, HasItsFieldsInPlaceAndRefusesNonsense) {
                                         {56, 2},
                                         {62, 10},
                                         {76, 5},
+                                        {77, 2},
                                         {83, 8}}) {
         ByteBuffer damaged = bytes;
         damaged[offset] = static_cast<uint8_t>(value);
@@ -383,6 +385,28 @@ TEST_F(Recording, EndsAtAKey) {
 }
 
 }  // namespace
+
+TEST_F(Recording, EndsAtACountThatNoFrameCouldHold) {
+    // In the first frame nothing is selected: the view, the count, the sum, then the events' count.
+    constexpr size_t SelectionCount = RecordingHeader::Size + 4;
+    constexpr size_t EventCount = SelectionCount + 8;
+    const std::pair<size_t, uint32_t> damages[] = {{SelectionCount, 0x7FFFFFFF}, {EventCount, 0xFFFFFFFF}};
+    for (const auto& [offset, value] : damages) {
+        Make(SoloGame(), BattleScenario, [] { GameInProgress = GameFrame < 9; });
+        const ByteBuffer file = game.Folder.Read(RecordFileName);
+        ASSERT_EQ(ByteReader(Bytes(file).subspan(SelectionCount)).U32(), 0u);
+        ByteWriter patched;
+        patched.Append(file);
+        patched.PatchU32(offset, value);
+        game.Folder.Write(RecordFileName, patched.Data());
+
+        StartPlayback();
+        game.Run(1);
+        EXPECT_FALSE(GameInProgress) << offset << " " << value;
+        RecordFile.Close();
+        PlaybackActive = false;
+    }
+}
 
 TEST(OrderUnderWay, ForgetsADestinationThatWasLostMeanwhile) {
     TestGame game(R"(

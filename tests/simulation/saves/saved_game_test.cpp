@@ -124,7 +124,7 @@ TEST_F(SavedGame, ThatIsCutShortOrForeignLeavesTheRunningGameAlone) {
     ByteBuffer foreign = saved;
     ++foreign[49];
     EXPECT_FALSE(Load(foreign));
-    EXPECT_FALSE(ReadSavedGameTitle(2));
+    EXPECT_FALSE(ReadSavedGameTitle(2).value().OfThisVersion);
     EXPECT_FALSE(ReadSavedGame(99));
     EXPECT_TRUE(GameInProgress);
     EXPECT_TRUE(Save() == saved);
