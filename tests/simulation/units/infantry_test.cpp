@@ -29,12 +29,14 @@ DamageResult Hit(Infantry& victim, int damage, CombatObject* source, WarheadId w
 
 TEST(Infantry, ReadsItsLinesAndSkipsTheBadOnes) {
     TestGame game(R"(
+        [Triggers]
+        boom=Destroyed,Win,0,None,None,0
         [INFANTRY]
-        0=GoodGuy,E1,128,1290,2,Area Guard,64,None
-        1=GoodGuy,E1,256,4096,0,Guard,0,None
-        2=GoodGuy,E1,256,1290,5,Guard,0,None
-        3=Nobody,E1,256,1290,0,Guard,0,None
-        4=GoodGuy,E9,256,1290,0,Guard,0,None
+        0=GoodGuy,E1,128,1290,2,Area Guard,64,boom
+        1=GoodGuy,E1,256,4096,0,Guard,0,boom
+        2=GoodGuy,E1,256,1290,5,Guard,0,boom
+        3=Nobody,E1,256,1290,0,Guard,0,boom
+        4=GoodGuy,E9,256,1290,0,Guard,0,boom
         5=GoodGuy,E1,256
         6=GoodGuy,E3,0,1300,0,Guard,0
     )");
@@ -44,7 +46,14 @@ TEST(Infantry, ReadsItsLinesAndSkipsTheBadOnes) {
     EXPECT_EQ(soldier.Strength, 25);
     EXPECT_EQ(soldier.Mission, MissionId::AreaGuard);
     EXPECT_EQ(soldier.BodyFacing.Current, FacingEast);
+    ASSERT_NE(soldier.Trigger, nullptr);
+    EXPECT_EQ(soldier.Trigger->AttachCount, 1);
     EXPECT_EQ(game.Find(InfantryId::E3)->Strength, 1);
+
+    // A new unit has no action yet, and takes up its stance in its first frame.
+    EXPECT_EQ(soldier.Action, InfantryAction::None);
+    game.Run(1);
+    EXPECT_EQ(soldier.Action, InfantryAction::Ready);
 }
 
 TEST(Infantry, FiveFillACellAndTheSixthStaysOutside) {
