@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "core/text.h"
@@ -50,10 +51,16 @@ TEST(Infantry, ReadsItsLinesAndSkipsTheBadOnes) {
     EXPECT_EQ(soldier.Trigger->AttachCount, 1);
     EXPECT_EQ(game.Find(InfantryId::E3)->Strength, 1);
 
-    // A new unit has no action yet, and takes up its stance in its first frame.
+    // A new unit has no action yet, which covers as much as lying down, and takes up its stance in its
+    // first frame.
+    const auto covers = [&](int size) {
+        return std::ranges::equal(soldier.CoveredCells(), CoveredCells(size, soldier.Coord));
+    };
     EXPECT_EQ(soldier.Action, InfantryAction::None);
+    EXPECT_TRUE(covers(36));
     game.Run(1);
     EXPECT_EQ(soldier.Action, InfantryAction::Ready);
+    EXPECT_TRUE(covers(24));
 }
 
 TEST(Infantry, FiveFillACellAndTheSixthStaysOutside) {
