@@ -60,6 +60,22 @@ TEST(Aircraft, IsHarderToHurtAloftAndLeavesNoTraceInTheCells) {
     EXPECT_TRUE(game.FindEffect(EffectId::Fball1));
 }
 
+TEST(Aircraft, SlowsDownLinearlyNearItsGoalAndStopsOnIt) {
+    TestGame game("");
+    AirUnit& helicopter = Launch(AircraftId::Heli, CellAt(20, 20), AirUnit::FlyingHeight);
+    const CellNumber goal = CellAt(30, 20);
+    helicopter.SetDestination(CellRef(goal));
+    const struct {
+        int Distance, Speed;
+    } cases[] = {{2000, 255}, {766, 255}, {765, 255}, {600, 200}, {120, 40},
+                 {96, 32},    {60, 32},   {16, 32},   {15, 0}};
+    for (const auto& test : cases) {
+        helicopter.Coord = CentreOfCell(goal).Moved(-test.Distance, 0);
+        EXPECT_EQ(helicopter.Approach(), test.Distance > 15 ? test.Distance : 0) << test.Distance;
+        EXPECT_EQ(helicopter.SpeedFraction, test.Speed) << test.Distance;
+    }
+}
+
 TEST(Aircraft, TwoSentToOneCellLandApart) {
     TestGame game("");
     AirUnit& first = Launch(AircraftId::Tran, CellAt(10, 10), 0);
