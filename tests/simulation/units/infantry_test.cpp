@@ -195,6 +195,29 @@ TEST(Infantry, AnEngineerCapturesABuildingAndIsSpent) {
     EXPECT_EQ(SpotsTaken(), 0);
 }
 
+TEST(Infantry, LateInTheCampaignAnEngineerMustBeSentIntoABuilding) {
+    TestGame game("[STRUCTURES]\n0=BadGuy,NUKE,256,1300,0,None\n1=BadGuy,EYE,256,1310,0,None\n[INFANTRY]\n" +
+                  Soldier("GoodGuy", "E6", 10, 22));
+    Infantry& engineer = *game.Find(InfantryId::E6);
+    const struct {
+        int Scenario;
+        StructureId Building;
+        CursorAction Cursor;
+        bool Walks;
+    } cases[] = {{12, StructureId::Nuke, CursorAction::Capture, true},
+                 {12, StructureId::Eye, CursorAction::Capture, false},
+                 {13, StructureId::Nuke, CursorAction::Capture, false},
+                 {13, StructureId::Eye, CursorAction::None, false}};
+    for (const auto& test : cases) {
+        const ScopedValue number(ScenarioNumber, test.Scenario);
+        Structure& building = *game.Find(test.Building);
+        engineer.SetDestination(TargetRef::None);
+        EXPECT_EQ(engineer.ActionOnObject(building), test.Cursor) << test.Scenario;
+        engineer.SetTarget(building.ToTargetRef());
+        EXPECT_EQ(engineer.NavTarget == building.ToTargetRef(), test.Walks) << test.Scenario;
+    }
+}
+
 TEST(Infantry, TheCommandoPlantsAChargeAndRuns) {
     TestGame game(EnemyPlant + Soldier("GoodGuy", "ZEVO", 10, 22));
     Infantry& commando = *game.Find(InfantryId::Zevo);
