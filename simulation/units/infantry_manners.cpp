@@ -60,7 +60,8 @@ Whim DrawWhim() {
 }  // namespace
 
 CellOffsets Infantry::CoveredCells() const {
-    const bool large = Action > InfantryAction::Walk || Selected;
+    // A unit that has no action yet counts as one beyond walking.
+    const bool large = Action == InfantryAction::None || Action > InfantryAction::Walk || Selected;
     return ::CoveredCells(large ? SprawlingSize : UprightSize, Coord);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/test_game.h"
 
 namespace {
@@ -58,6 +60,47 @@ TEST(Aircraft, IsHarderToHurtAloftAndLeavesNoTraceInTheCells) {
     EXPECT_FALSE(landed.Active);
     EXPECT_EQ(EntriesOf(landed), 0);
     EXPECT_TRUE(game.FindEffect(EffectId::Fball1));
+}
+
+TEST(Aircraft, SlowsDownLinearlyNearItsGoalAndStopsOnIt) {
+    TestGame game("");
+    AirUnit& helicopter = Launch(AircraftId::Heli, CellAt(20, 20), AirUnit::FlyingHeight);
+    const CellNumber goal = CellAt(30, 20);
+    helicopter.SetDestination(CellRef(goal));
+    const struct {
+        int Distance, Speed;
+    } cases[] = {{2000, 255}, {766, 255}, {765, 255}, {600, 200}, {120, 40},
+                 {96, 32},    {60, 32},   {16, 32},   {15, 0}};
+    for (const auto& test : cases) {
+        helicopter.Coord = CentreOfCell(goal).Moved(-test.Distance, 0);
+        EXPECT_EQ(helicopter.Approach(), test.Distance > 15 ? test.Distance : 0) << test.Distance;
+        EXPECT_EQ(helicopter.SpeedFraction, test.Speed) << test.Distance;
+    }
+}
+
+TEST(Aircraft, FiresFromTheNearSideOfItsReachAndNotWhereAnotherIsBound) {
+    TestGame game("");
+    LiftShroud();
+    const AirUnit& helicopter = Launch(AircraftId::Heli, CellAt(20, 30), AirUnit::FlyingHeight);
+    AirUnit& other = Launch(AircraftId::Heli, CellAt(20, 40), AirUnit::FlyingHeight);
+    const TargetRef target = CellRef(CellAt(40, 30));
+    const int ring = helicopter.WeaponReach(WeaponSlot::Primary) - 384;
+    ASSERT_GT(ring, 384);
+
+    const auto spots = [&] {
+        std::set<CellNumber> cells;
+        for (int i = 0; i < 40; ++i) cells.insert(TargetRefToCell(helicopter.FindFiringSpot(target)));
+        return cells;
+    };
+    const std::set<CellNumber> chosen = spots();
+    EXPECT_EQ(chosen.size(), 2u) << "the nearest and the runner-up";
+    for (const CellNumber cell : chosen) {
+        EXPECT_LT(ColumnOf(cell), 40);
+        EXPECT_LE(CoordinateDistance(CentreOfCell(cell), CentreOfCell(CellAt(40, 30))), ring + CellUnits);
+    }
+
+    other.SetDestination(CellRef(*chosen.begin()));
+    EXPECT_FALSE(spots().contains(*chosen.begin()));
 }
 
 TEST(Aircraft, TwoSentToOneCellLandApart) {

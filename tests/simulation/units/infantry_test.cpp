@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "core/text.h"
@@ -29,12 +30,14 @@ DamageResult Hit(Infantry& victim, int damage, CombatObject* source, WarheadId w
 
 TEST(Infantry, ReadsItsLinesAndSkipsTheBadOnes) {
     TestGame game(R"(
+        [Triggers]
+        boom=Destroyed,Win,0,None,None,0
         [INFANTRY]
-        0=GoodGuy,E1,128,1290,2,Area Guard,64,None
-        1=GoodGuy,E1,256,4096,0,Guard,0,None
-        2=GoodGuy,E1,256,1290,5,Guard,0,None
-        3=Nobody,E1,256,1290,0,Guard,0,None
-        4=GoodGuy,E9,256,1290,0,Guard,0,None
+        0=GoodGuy,E1,128,1290,2,Area Guard,64,boom
+        1=GoodGuy,E1,256,4096,0,Guard,0,boom
+        2=GoodGuy,E1,256,1290,5,Guard,0,boom
+        3=Nobody,E1,256,1290,0,Guard,0,boom
+        4=GoodGuy,E9,256,1290,0,Guard,0,boom
         5=GoodGuy,E1,256
         6=GoodGuy,E3,0,1300,0,Guard,0
     )");
@@ -44,7 +47,20 @@ TEST(Infantry, ReadsItsLinesAndSkipsTheBadOnes) {
     EXPECT_EQ(soldier.Strength, 25);
     EXPECT_EQ(soldier.Mission, MissionId::AreaGuard);
     EXPECT_EQ(soldier.BodyFacing.Current, FacingEast);
+    ASSERT_NE(soldier.Trigger, nullptr);
+    EXPECT_EQ(soldier.Trigger->AttachCount, 1);
     EXPECT_EQ(game.Find(InfantryId::E3)->Strength, 1);
+
+    // A new unit has no action yet, which covers as much as lying down, and takes up its stance in its
+    // first frame.
+    const auto covers = [&](int size) {
+        return std::ranges::equal(soldier.CoveredCells(), CoveredCells(size, soldier.Coord));
+    };
+    EXPECT_EQ(soldier.Action, InfantryAction::None);
+    EXPECT_TRUE(covers(36));
+    game.Run(1);
+    EXPECT_EQ(soldier.Action, InfantryAction::Ready);
+    EXPECT_TRUE(covers(24));
 }
 
 TEST(Infantry, FiveFillACellAndTheSixthStaysOutside) {
@@ -177,6 +193,29 @@ TEST(Infantry, AnEngineerCapturesABuildingAndIsSpent) {
     EXPECT_TRUE(game.RunUntil([&] { return plant.OwningHouse() == HouseId::GoodGuy; }));
     EXPECT_FALSE(engineer.Active);
     EXPECT_EQ(SpotsTaken(), 0);
+}
+
+TEST(Infantry, LateInTheCampaignAnEngineerMustBeSentIntoABuilding) {
+    TestGame game("[STRUCTURES]\n0=BadGuy,NUKE,256,1300,0,None\n1=BadGuy,EYE,256,1310,0,None\n[INFANTRY]\n" +
+                  Soldier("GoodGuy", "E6", 10, 22));
+    Infantry& engineer = *game.Find(InfantryId::E6);
+    const struct {
+        int Scenario;
+        StructureId Building;
+        CursorAction Cursor;
+        bool Walks;
+    } cases[] = {{12, StructureId::Nuke, CursorAction::Capture, true},
+                 {12, StructureId::Eye, CursorAction::Capture, false},
+                 {13, StructureId::Nuke, CursorAction::Capture, false},
+                 {13, StructureId::Eye, CursorAction::None, false}};
+    for (const auto& test : cases) {
+        const ScopedValue number(ScenarioNumber, test.Scenario);
+        Structure& building = *game.Find(test.Building);
+        engineer.SetDestination(TargetRef::None);
+        EXPECT_EQ(engineer.ActionOnObject(building), test.Cursor) << test.Scenario;
+        engineer.SetTarget(building.ToTargetRef());
+        EXPECT_EQ(engineer.NavTarget == building.ToTargetRef(), test.Walks) << test.Scenario;
+    }
 }
 
 TEST(Infantry, TheCommandoPlantsAChargeAndRuns) {

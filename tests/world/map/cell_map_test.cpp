@@ -489,6 +489,21 @@ TEST(EdgeCell, IsNoneWhereAllIsTakenOrOffTheMap) {
     }
 }
 
+TEST(EdgeCell, GivesUpWhenEveryCellThatItMayDrawIsTaken) {
+    TestGame game("[MAP]\nX=0\nY=62\nWidth=2\nHeight=2\n");
+    for (const int row : {62, 63}) {
+        for (const int column : {0, 1}) JeepAt(column, row);
+    }
+    WaypointTable[ReinforcementWaypoint] = CellAt(0, 62);
+    ShellStandIn.View = {.TopLeft = CellAt(0, 62), .Columns = 2, .Rows = 2};
+    for (const GameMode mode : {GameMode::SinglePlayer, GameMode::Network}) {
+        const ScopedValue linked(GameType, mode);
+        for (const SourceEdge edge : {SourceEdge::Air, SourceEdge::Visible}) {
+            EXPECT_EQ(WorldMap.FindEdgeCell(edge, HouseId::GoodGuy), 0) << ToInt(edge);
+        }
+    }
+}
+
 TEST(EdgeCell, BySeaIsTheFirstLaneOrTheBeachThreeQuartersEast) {
     TestGame game(SmallMap);
     for (int row = 24; row <= 26; ++row) {
