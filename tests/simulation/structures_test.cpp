@@ -286,6 +286,17 @@ TEST_F(Structures, ADockedHarvesterSharesItsRefinerysFateUnlessThatIsSold) {
     EXPECT_FALSE(wrecked.Active);
 }
 
+TEST_F(Structures, ARefineryWithNothingDockedUnloadsNothingAndGoesBackToGuard) {
+    Start(Building("GoodGuy", "PROC", 20, 20));
+    Structure& refinery = *game.Find(Proc);
+    const int credits = Player().AvailableMoney();
+    refinery.QueueMission(MissionId::Harvest);
+    ASSERT_TRUE(game.RunUntil([&] { return refinery.Mission == MissionId::Harvest; }, 100));
+    ASSERT_TRUE(game.RunUntil([&] { return refinery.Mission == MissionId::Guard; }, 300));
+    EXPECT_EQ(Player().AvailableMoney(), credits);
+    EXPECT_EQ(game.Count(VehicleId::Harv), 0);
+}
+
 TEST_F(Structures, AChargeGoesOffAfterTwentyFramesAndTheRuinStandsForEight) {
     Start(Building("BadGuy", "AFLD", 30, 30), "[INFANTRY]\n0=GoodGuy,ZEVO,256,1300,0,Sleep,0,None\n");
     Structure& airfield = *game.Find(Afld);
@@ -340,6 +351,32 @@ TEST_F(Structures, ASamSiteRisesFiresTwiceAndSinks) {
     }));
     EXPECT_EQ(shots, 2);
     EXPECT_TRUE(stages.contains(15));
+}
+
+TEST_F(Structures, ASamSitesFlashPointsTheWayItsTurretFaces) {
+    const struct {
+        Facing facing;
+        EffectId flash;
+    } cases[] = {{0, EffectId::SamfireNorth},
+                 {250, EffectId::SamfireNorth},
+                 {47, EffectId::SamfireNorthEast},
+                 {48, EffectId::SamfireEast},
+                 {239, EffectId::SamfireNorthWest}};
+    for (const auto& [facing, flash] : cases) {
+        Start(Building("BadGuy", "SAM", 20, 20));
+        Structure& site = *game.Find(Sam);
+        AirUnit& aircraft = *AirUnitPool.Allocate(AircraftId::Tran, GoodGuy);
+        {
+            const SetupScope setup;
+            ASSERT_TRUE(aircraft.PutOnMap(CentreOfCell(CellAt(20, 14))));
+        }
+        site.BodyFacing.SetBoth(facing);
+        ASSERT_TRUE(site.Fire(aircraft.ToTargetRef(), WeaponSlot::Primary));
+        const EffectAnim* shown = TestGame::FindEffect(flash);
+        ASSERT_TRUE(shown) << int{facing};
+        EXPECT_EQ(shown->Attached, &site);
+        EXPECT_FALSE(TestGame::FindEffect(EffectId::MinigunNorth)) << int{facing};
+    }
 }
 
 TEST_F(Structures, RepairRestoresStrengthAndPowerWhileTheMoneyLasts) {
