@@ -16,7 +16,7 @@ enum Value : uint8_t {
     Shadow = 2,
     Outline = 3,
     Dim = 13,
-    Bright = 15
+    Bright = 15,
 };
 
 enum class Edging { None, ShadowAndOutline, OutlineOnly };

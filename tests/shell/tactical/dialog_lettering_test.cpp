@@ -38,8 +38,9 @@ TEST_F(DialogLettering, EveryShadeOfTheDialogsSchemeIsGreen) {
     };
 
     // As labels and titles, and as captions and list rows at rest and chosen.
-    for (const TextStyle style : {TextStyle::Dialog, TextStyle::Dialog | TextStyle::RemapA, TextStyle::DialogBright,
-                                  TextStyle::Plain | TextStyle::RemapA, TextStyle::Plain | TextStyle::RemapB}) {
+    for (const TextStyle style :
+         {TextStyle::Dialog, TextStyle::Dialog | TextStyle::RemapA, TextStyle::DialogBright,
+          TextStyle::Plain | TextStyle::RemapA, TextStyle::Plain | TextStyle::RemapB}) {
         ClearView(VideoPage);
         PrintLabel("ABCDEFGHIJKLMNOPQRSTUVWXYZ gjpqy 0123456789", 0, 10, style);
         int drawn = 0;
