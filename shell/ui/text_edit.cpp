@@ -60,11 +60,13 @@ bool TextEditControl::Action(InputFlags flags, KeyCode& key) {
 }
 
 void TextEditControl::AddCharacter(char character) {
+    // A capital is measured as it will be shown, since it is wider than its small letter.
+    if (filter_.Has(EditFilter::UpperCase)) character = UpperCase(character);
     if (character == '\b' && !buffer_->empty()) {
         buffer_->pop_back();
         RequestRedraw();
     } else if (Accepts(character) && HasRoomFor(character)) {
-        buffer_->push_back(filter_.Has(EditFilter::UpperCase) ? UpperCase(character) : character);
+        buffer_->push_back(character);
         RequestRedraw();
     }
 }

@@ -16,8 +16,7 @@ enum Value : uint8_t {
     Shadow = 2,
     Outline = 3,
     Dim = 13,
-    Mid = 14,
-    Bright = 15
+    Bright = 15,
 };
 
 enum class Edging { None, ShadowAndOutline, OutlineOnly };
@@ -51,9 +50,10 @@ constexpr FontDesign Led = {.File = "LED.FNT", .Height = 6, .Pitch = 8};
 // No higher, or the game would not print the lowest line of the choice of side.
 constexpr FontDesign Score = {.File = "SCOREFNT.FNT", .Height = 6, .Pitch = 6};
 
-// Only the light end of the colour schemes is used: the dark end is lost on a button's face.
+// Only the light end of the colour schemes is used: the dark end is lost on a button's face. The shade
+// between Dim and Bright is left out, since in the dialogs' own scheme it is a colour of the water.
 Value GradientAt(int row) {
-    constexpr Value ByRow[] = {Bright, Bright, Bright, Bright, Mid, Mid, Dim};
+    constexpr Value ByRow[] = {Bright, Bright, Bright, Bright, Dim, Dim, Dim};
     return ByRow[std::min<size_t>(row, std::size(ByRow) - 1)];
 }
 

@@ -5,6 +5,7 @@
 #include "shell/ui/list_box.h"
 #include "shell/ui/text_edit.h"
 #include "tests/shell/ui/ui_fixture.h"
+#include "tools/formats/font_writer.h"
 
 namespace {
 
@@ -261,6 +262,21 @@ TEST_F(EditFields, TakeWhatPassesTheFilterAndFits) {
         EXPECT_EQ(IdsFrom(field, "click 5 5\nkey backspace\nkey space\ntype a1 -B\nkey f1"), Ids{});
         EXPECT_EQ(text, result);
     }
+}
+
+TEST_F(EditFields, ACapitalIsMeasuredAsItWillBeShown) {
+    formats::FontSource narrowSmallLetters{.Height = 9};
+    narrowSmallLetters.Glyphs['a'] = {4, {}};
+    narrowSmallLetters.Glyphs['A'] = {12, {}};
+    const ByteBuffer font = formats::WriteFont(narrowSmallLetters);
+    Fonts.Gradient = font;
+
+    // In TextStyle::Plain the small letter advances by 2 and the capital by 10, which no longer fits.
+    std::string text;
+    TextEditControl field(1, text, 20, TextStyle::Plain, {0, 0, 12, AutoSize},
+                          {EditFilter::Letters, EditFilter::UpperCase});
+    Serve(field, "click 5 5\ntype a");
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(EditFields, EnterAndEscapeGiveUpTheFocus) {

@@ -2,6 +2,7 @@
 
 #include "graphics/font.h"
 #include "shell/ui/boxes.h"
+#include "shell/ui/buttons.h"
 #include "shell/ui/styled_text.h"
 #include "tests/shell/ui/ui_fixture.h"
 
@@ -81,8 +82,16 @@ TEST_F(UiDrawing, TextIsJustifiedAndSkippedWhenItStartsOffTheScreen) {
 }
 
 TEST_F(UiDrawing, OnlyFormatsAreFormatted) {
-    PrintStyledText("%s%n", 0, 0, WhiteColour, 0, TextStyle::Dialog);
+    // As a format, "%%" would show one sign.
+    PrintStyledText("%s%%", 0, 0, WhiteColour, 0, TextStyle::Dialog);
     EXPECT_EQ(GlyphColumns(0).size(), 4u);
+    StaticText line("%%", 0, 20, WhiteColour, TextStyle::Dialog);
+    for (const std::optional<int> width : {std::optional<int>(), std::optional<int>(100)}) {
+        ClearView(VideoPage);
+        line.MaximumWidth = width;
+        line.Draw(true);
+        EXPECT_EQ(GlyphColumns(20).size(), 2u);
+    }
     PrintFormatted("%s%d", 0, 10, WhiteColour, 0, TextStyle::Dialog, "abc", 12);
     EXPECT_EQ(GlyphColumns(10).size(), 5u);
 }
