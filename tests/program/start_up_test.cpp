@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/archive.h"
 #include "core/text.h"
 #include "tests/program/game_program.h"
 #include "tools/formats/archive_writer.h"
@@ -27,6 +28,37 @@ TEST(StartUp, SomeSwitchesOnlyAnswer) {
         EXPECT_EQ(game.Run(ToTheMenu), 0);
         EXPECT_THAT(game.Output(), HasSubstr(answer));
         EXPECT_FALSE(game.Folder.Has("menu.ppm"));
+    }
+}
+
+// The same archive, but for one member.
+ByteBuffer WithoutMember(Bytes archive, std::string_view name) {
+    constexpr size_t EntrySize = 12;
+    ByteReader reader(archive);
+    const int count = reader.I16();
+    const uint32_t dataSize = reader.U32();
+    std::vector<Bytes> kept;
+    for (int entry = 0; entry < count; ++entry) {
+        const Bytes bytes = reader.Take(EntrySize);
+        if (ByteReader(bytes).U32() != ArchiveFileId(name)) kept.push_back(bytes);
+    }
+    ByteWriter writer;
+    writer.I16(static_cast<int16_t>(kept.size()));
+    writer.U32(dataSize);
+    for (const Bytes entry : kept) writer.Append(entry);
+    writer.Append(reader.Take(dataSize));
+    return writer.Release();
+}
+
+TEST(StartUp, AFontOrPaletteMissingFromTheLocalArchiveIsNamed) {
+    for (const char* name : {"8point.fnt", "SCOREFNT.FNT", "TEMPERAT.PAL"}) {
+        GameProgram game;
+        const ByteBuffer local = game.Folder.Read("LOCAL.MIX");
+        const ByteBuffer lacking = WithoutMember(local, name);
+        ASSERT_LT(lacking.size(), local.size()) << name;
+        game.Folder.Write("LOCAL.MIX", lacking);
+        EXPECT_EQ(game.Run(ToTheMenu), 255) << name;
+        EXPECT_THAT(game.Output(), HasSubstr(UpperCase(name)));
     }
 }
 
