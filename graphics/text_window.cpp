@@ -309,6 +309,14 @@ void WindowPrinter::Pause(std::string_view text, int cells, uint8_t foreground, 
 
 }  // namespace
 
+void SetWindowRect(WindowId window, Rect area) {
+    TextWindow& entry = TextWindowTable[window];
+    entry.X = area.X / WindowColumnWidth;
+    entry.Y = area.Y;
+    entry.Width = area.Width / WindowColumnWidth;
+    entry.Height = area.Height;
+}
+
 WindowId SelectTextWindow(WindowId window) {
     Printer.Select(TextWindowTable[window]);
     return std::exchange(CurrentTextWindow, window);

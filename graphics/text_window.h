@@ -29,6 +29,9 @@ struct TextWindow {
 extern EnumArray<WindowId, TextWindow> TextWindowTable;
 extern WindowId CurrentTextWindow;
 
+// Places a window, in pixels; its left edge and width are cut to whole columns.
+void SetWindowRect(WindowId window, Rect area);
+
 // Takes a working copy of the window, measured in the current font. Gives the former window.
 WindowId SelectTextWindow(WindowId window);
 

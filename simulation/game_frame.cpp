@@ -18,9 +18,11 @@ namespace {
 constexpr int ScoreTicksPerFrame = 4;
 constexpr int TauntOdds = 10000;
 
+// A dialog asked for earlier in the frame belongs to the mission that is ending.
 void RunIfPending(bool pending, void (*action)()) {
     if (!pending) return;
     ClearPendingMissionEnds();
+    DialogRequest = RequestedDialog::None;
     ClearHelpPopup();
     action();
 }

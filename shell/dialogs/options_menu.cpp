@@ -8,6 +8,7 @@
 #include "media/music.h"
 #include "shell/dialogs/control_dialogs.h"
 #include "shell/dialogs/save_game_dialog.h"
+#include "shell/program/command_line.h"
 #include "shell/screens/movies.h"
 #include "shell/screens/pictures.h"
 #include "shell/ui/buttons.h"
@@ -27,7 +28,6 @@ enum class Then : bool { Stay, Close };
 constexpr Rect Box{48, 50, 224, 100};
 constexpr int BottomRowMargin = 5;
 constexpr int BriefingWidth = 90;
-constexpr std::string_view Version = "V.1.20 ";
 
 constexpr struct {
     ControlId Id;
@@ -67,7 +67,7 @@ void MakeButtons(std::deque<CaptionButton>& buttons) {
 }
 
 void PrintVersion() {
-    PrintStyledText(ScenarioName + "\r" + std::string(Version), Box.Right() - 3,
+    PrintStyledText(ScenarioName + "\r" + std::string(VersionText), Box.Right() - 3,
                     Box.Bottom() - (IsMultiplayer() ? 24 : 32), DarkGreyColour, TransparentColour,
                     TextStyle::Small | TextStyle::Right);
 }

@@ -33,12 +33,7 @@ bool StripAreaButton::Action(InputFlags, KeyCode&) {
 }
 
 SidebarLayer::SidebarLayer() {
-    constexpr Rect icons = BuildStrip::IconWindow;
-    TextWindow& window = TextWindowTable[WindowId::SideBar];
-    window.X = icons.X / WindowColumnWidth;
-    window.Y = icons.Y;
-    window.Width = icons.Width / WindowColumnWidth;
-    window.Height = icons.Height;
+    SetWindowRect(WindowId::SideBar, BuildStrip::IconWindow);
 }
 
 void SidebarLayer::InitOnce() {

@@ -151,11 +151,7 @@ void TacticalDisplay::SetViewArea(int x, int y, int columns, int rows) {
 
 void TacticalDisplay::PlaceViewOnScreen() {
     const Rect area = ViewArea();
-    TextWindow& window = TextWindowTable[WindowId::Tactical];
-    window.X = area.X / WindowColumnWidth;
-    window.Y = area.Y;
-    window.Width = area.Width / WindowColumnWidth;
-    window.Height = area.Height;
+    SetWindowRect(WindowId::Tactical, area);
     if (CurrentTextWindow == WindowId::Tactical) {
         SelectTextWindow(WindowId::Screen);
         SelectTextWindow(WindowId::Tactical);

@@ -4,6 +4,9 @@
 #include <span>
 #include <string_view>
 
+// As the title and the options menu show it; the blank is part of it.
+inline constexpr std::string_view VersionText = "V.1.20 ";
+
 // Set by "-ATTRACT": a menu that is left alone plays the recorded game.
 extern bool AttractMode;
 

@@ -110,7 +110,6 @@ bool RunGameFrame() {
         MapDisplay.RequestRedraw(Redraw::Complete);
     }
     ProcessEventQueues();
-    PollNetwork();
     FinishGameFrame();
 
     WaitForFrameTimer();

@@ -67,7 +67,7 @@ constexpr uint32_t MenuTimeOut = 60 * TicksPerSecond;
 
 void PrintVersion(int right, int y) {
     constexpr TextStyle Style = TextStyle::SixPoint | TextStyle::FullShadow | TextStyle::Right;
-    PrintStyledText("V.1.20 ", right, y, DarkGreyColour, TransparentColour, Style);
+    PrintStyledText(VersionText, right, y, DarkGreyColour, TransparentColour, Style);
 }
 
 void StopThemeMusic() {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/archive.h"
+#include "core/text.h"
 #include "tests/program/game_program.h"
+#include "tools/formats/archive_writer.h"
 
 namespace {
 
@@ -25,6 +28,37 @@ TEST(StartUp, SomeSwitchesOnlyAnswer) {
         EXPECT_EQ(game.Run(ToTheMenu), 0);
         EXPECT_THAT(game.Output(), HasSubstr(answer));
         EXPECT_FALSE(game.Folder.Has("menu.ppm"));
+    }
+}
+
+// The same archive, but for one member.
+ByteBuffer WithoutMember(Bytes archive, std::string_view name) {
+    constexpr size_t EntrySize = 12;
+    ByteReader reader(archive);
+    const int count = reader.I16();
+    const uint32_t dataSize = reader.U32();
+    std::vector<Bytes> kept;
+    for (int entry = 0; entry < count; ++entry) {
+        const Bytes bytes = reader.Take(EntrySize);
+        if (ByteReader(bytes).U32() != ArchiveFileId(name)) kept.push_back(bytes);
+    }
+    ByteWriter writer;
+    writer.I16(static_cast<int16_t>(kept.size()));
+    writer.U32(dataSize);
+    for (const Bytes entry : kept) writer.Append(entry);
+    writer.Append(reader.Take(dataSize));
+    return writer.Release();
+}
+
+TEST(StartUp, AFontOrPaletteMissingFromTheLocalArchiveIsNamed) {
+    for (const char* name : {"8point.fnt", "SCOREFNT.FNT", "TEMPERAT.PAL"}) {
+        GameProgram game;
+        const ByteBuffer local = game.Folder.Read("LOCAL.MIX");
+        const ByteBuffer lacking = WithoutMember(local, name);
+        ASSERT_LT(lacking.size(), local.size()) << name;
+        game.Folder.Write("LOCAL.MIX", lacking);
+        EXPECT_EQ(game.Run(ToTheMenu), 255) << name;
+        EXPECT_THAT(game.Output(), HasSubstr(UpperCase(name)));
     }
 }
 
@@ -65,6 +99,38 @@ TEST(StartUp, TheMenuIsLeftByItsLastButton) {
         << game.Output();
     EXPECT_GT(game.Shot("menu.ppm").ColourCount(), 8);
     EXPECT_FALSE(game.Folder.Has("after.ppm"));
+}
+
+TEST(StartUp, AMissionThatCannotBeginLeadsBackToTheMenu) {
+    GameProgram installed;
+    ASSERT_EQ(installed.Run(ToTheMenu), 0);
+
+    // An add-on's archive comes ahead of the game's own, so this replaces the first mission.
+    GameProgram game;
+    formats::ArchiveWriter addOn;
+    for (const char variant : std::string_view("ABCD")) {
+        ASSERT_TRUE(addOn.Add(Formatted("SCG01E%c.INI", variant), BytesOf("[MAP]\r\nTheater=NOWHERE\r\n")));
+    }
+    game.Folder.Write("SCZZ.MIX", addOn.Build());
+    const std::string script = std::string(ToTheMenu) +
+                               "key down\nkey enter\nwait 400\nclick 80 100\nwait 400\nkey enter\nwait 300\n"
+                               "shot again.ppm\nkey up\nkey enter\nwait 60\n";
+    ASSERT_EQ(game.Run(script), 0) << game.Output();
+    constexpr int LargestCursor = 32 * 24;  // it rests where the side was clicked
+    EXPECT_LT(game.Shot("again.ppm").PixelsUnlike(installed.Shot("menu.ppm")), LargestCursor);
+}
+
+// The frame's wait reads no keys during a playback, so that the playback sees them.
+TEST(StartUp, AKeyEndsThePlaybackThatTheIdleMenuStarts) {
+    GameProgram game;
+    game.Arguments.push_back("-ATTRACT");
+    const std::string script = std::string(ToTheMenu) +
+                               "wait 3700\nshot playing.ppm\nkey s\nwait 300\nshot after.ppm\n"
+                               "key up\nkey enter\nwait 60\n";
+    ASSERT_EQ(game.Run(script), 0) << game.Output();
+    const Screenshot menu = game.Shot("menu.ppm");
+    EXPECT_GT(game.Shot("playing.ppm").PixelsUnlike(menu), Screenshot::Width * Screenshot::Height / 2);
+    EXPECT_EQ(game.Shot("after.ppm").PixelsUnlike(menu), 0);
 }
 
 TEST(StartUp, TheDiscIsKnownByItsLabel) {

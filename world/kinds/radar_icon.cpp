@@ -20,15 +20,17 @@ struct Frame {
 
     bool Holds(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
 
-    // The colour at a point or, where that is transparent or shadow, diagonally next to it.
+    uint8_t At(int x, int y) const { return Holds(x, y) ? Pixels[y * Width + x] : 0; }
+
+    // The colour at a point or, where that is transparent or shadow, below and to the right of it;
+    // failing that, whatever lies above and to the left.
     uint8_t Sample(int x, int y) const {
         if (!Holds(x, y)) return 0;
-        for (const int step : {0, 1, -1}) {
-            if (!Holds(x + step, y + step)) continue;
-            const uint8_t colour = Pixels[(y + step) * Width + x + step];
+        for (const int step : {0, 1}) {
+            const uint8_t colour = At(x + step, y + step);
             if (colour != 0 && colour != ShadowColour) return colour;
         }
-        return 0;
+        return At(x - 1, y - 1);
     }
 };
 

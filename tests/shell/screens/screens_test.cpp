@@ -11,6 +11,7 @@
 #include "simulation/scenario/campaign_map.h"
 #include "simulation/scenario/mission_score.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
+#include "tools/formats/delta_anim_writer.h"
 
 namespace {
 
@@ -90,6 +91,14 @@ TEST_F(Screens, TheSideIsChosenByTheFirstClickOnAnEmblem) {
     ChooseSide();
     EXPECT_EQ(PlayerSide, HouseId::GoodGuy);
     EXPECT_EQ(ScenarioPlayer, Campaign::GoodGuy);
+
+    // The second side's emblem rests on a frame that this animation does not reach.
+    formats::DeltaAnimSource shortOne{.Width = 8, .Height = 8};
+    for (const uint8_t colour : {1, 2, 3}) shortOne.Frames.emplace_back(64, colour);
+    game_.Folder.Write("CHOOSE.DLT", formats::WriteDeltaAnim(shortOne));
+    game_.Machine.Feed("wait 90\nclick 299 149");
+    ChooseSide();
+    EXPECT_EQ(PlayerSide, HouseId::BadGuy);
 }
 
 TEST_F(Screens, EachSidesScoreEntersTheHallOfFameUnderTheTypedName) {

@@ -80,6 +80,25 @@ TEST_F(Settings, HiddenKeysCountOnlyWithTheirOwnText) {
     EXPECT_EQ(MultiplayerHouseCount, 6);
 }
 
+TEST_F(Settings, TheSilenceOfALinkedGameIsNeverSavedAsThePlayersOwn) {
+    Load("ScoreVolume=200\r\n");
+    settings.SilenceScore();
+    settings.SilenceScore();
+    EXPECT_EQ(settings.ScoreVolume, 0);
+    ASSERT_TRUE(settings.SaveToIni());
+    EXPECT_THAT(folder.ReadText(SettingsFileName), HasSubstr("ScoreVolume=200\r\n"));
+    settings.RestoreScore();
+    EXPECT_EQ(settings.ScoreVolume, 200);
+
+    // A volume that the player sets meanwhile is the player's.
+    settings.SilenceScore();
+    settings.SetScoreVolume(90);
+    ASSERT_TRUE(settings.SaveToIni());
+    EXPECT_THAT(folder.ReadText(SettingsFileName), HasSubstr("ScoreVolume=90\r\n"));
+    settings.RestoreScore();
+    EXPECT_EQ(settings.ScoreVolume, 90);
+}
+
 TEST_F(Settings, PictureControlsRebuildAndShowThePalette) {
     TheaterPalette.fill(40);
     settings.SetBrightness(0);

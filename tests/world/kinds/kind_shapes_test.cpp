@@ -119,12 +119,14 @@ TEST_F(KindShapes, RadarPixelsAreSampledAndNeverReadBeyondTheIcon) {
     tree[12 * 40 + 28] = 4;  // a shadow, so the pixel below and to the right serves
     tree[13 * 40 + 29] = 32;
     tree[19 * 40 + 35] = 33;  // above and to the left of a transparent point
+    tree[20 * 40 + 28] = 4;   // shadow all round is shadow
+    tree[19 * 40 + 27] = 4;
     files->Add("T01.TEM", formats::WriteShapeSet({.Width = 40, .Height = 24, .Frames = {tree}}));
     files->Add("XN1.TEM", PlainShapes(24, 24, 2));
     LoadTheaterKindShapes(Theater::Temperate);
 
     const TerrainKind& kind = TerrainKinds[TerrainId::T01];
-    EXPECT_THAT(Listed(kind.RadarPixels(1, 0)), ElementsAre(31, 0, 0, 32, 0, 0, 0, 33, 0));
+    EXPECT_THAT(Listed(kind.RadarPixels(1, 0)), ElementsAre(31, 0, 0, 32, 0, 0, 4, 33, 0));
     EXPECT_TRUE(kind.RadarPixels(2, 0).empty());
     EXPECT_TRUE(kind.RadarPixels(-1, 0).empty());
     EXPECT_TRUE(kind.RadarPixels(0, 1).empty());

@@ -1,0 +1,93 @@
+#include "shell/program/game_loop.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/archive_file.h"
+#include "core/needs.h"
+#include "core/search_path.h"
+#include "netplay/multiplayer.h"
+#include "shell/display/command_keys.h"
+#include "shell/program/playback.h"
+#include "shell/ui/message_list.h"
+#include "shell/ui/needs.h"
+#include "simulation/scenario/scenario.h"
+#include "tests/shell/tactical/map_screen_fixture.h"
+#include "tools/formats/archive_writer.h"
+#include "world/game_state.h"
+
+namespace {
+
+class GameLoopTest : public MapScreenTest {
+protected:
+    static void ResetMessages() { ScreenMessages.Init(0, 0, 6, 21, 7); }
+};
+
+TEST_F(GameLoopTest, LettersTypedIntoTheChatLineGiveNoOrders) {
+    const ScopedValue<GameMode> linked(GameType, GameMode::NullModem);
+    ResetMessages();
+    ASSERT_TRUE(game_.Find(VehicleId::Jeep)->AddToSelection());
+
+    for (const Key key : {Key::F1, Key::S, Key::Space, Key::X}) HandleCommandKey(key);
+    EXPECT_EQ(ScreenMessages.GetEditText(), "s x");
+    EXPECT_EQ(OutgoingEventQueue.Count(), 0);
+    EXPECT_EQ(DialogRequest, RequestedDialog::None);
+    ResetMessages();
+}
+
+TEST_F(GameLoopTest, ThePlayersOwnSettingsComeBackAfterAPlaybackAndALinkedGame) {
+    std::ifstream recording(std::string(KORVANE_BUILD_FOLDER) + "/data/french/RECORD.BIN", std::ios::binary);
+    const ByteBuffer recorded{std::istreambuf_iterator<char>(recording), {}};
+    game_.Folder.Write(RecordFileName, recorded);
+
+    UserSettings.SetGameSpeed(1);
+    UserSettings.SetScoreVolume(50);
+    const Flags<Special> options = SpecialOptions;
+    ASSERT_TRUE(BeginPlayback());
+    ASSERT_NE(UserSettings.GameSpeed, 1);
+    WindUpGame();
+    EXPECT_FALSE(PlaybackActive);
+    EXPECT_EQ(UserSettings.GameSpeed, 1);
+    EXPECT_EQ(UserSettings.ScoreVolume, 50);
+    EXPECT_EQ(SpecialOptions, options);
+
+    UserSettings.SilenceScore();
+    WindUpGame();
+    EXPECT_EQ(UserSettings.ScoreVolume, 50);
+}
+
+TEST_F(GameLoopTest, ADialogAskedForAsAMissionEndsIsNotServedInTheNext) {
+    DialogRequest = RequestedDialog::Options;
+    MissionRestartPending = true;
+    RunGameFrame();
+    EXPECT_TRUE(GameInProgress);
+    EXPECT_EQ(DialogRequest, RequestedDialog::None);
+
+    DialogRequest = RequestedDialog::Resign;
+    ResetForNewGame();
+    EXPECT_EQ(DialogRequest, RequestedDialog::None);
+}
+
+TEST_F(GameLoopTest, EachDiscThatIsAskedForHasItsOwnArchivesOpened) {
+    for (const std::string label : {"TAV", "VEK"}) {
+        formats::ArchiveWriter general;
+        ASSERT_TRUE(general.Add("DISC.TXT", BytesOf(label)));
+        game_.Folder.Write(label + "/GENERAL.MIX", general.Build());
+        for (const char* name : {"/MOVIES.MIX", "/SCORES.MIX"}) {
+            game_.Folder.Write(label + name, formats::ArchiveWriter().Build());
+        }
+    }
+    const ScopedValue<std::vector<std::string>> path(SearchPathList, {"D:\\"});
+    const auto onDisc = [] { return ArchiveFile("DISC.TXT").ReadText(); };
+
+    game_.Folder.InsertDisc("TAV");
+    ASSERT_TRUE(RequestGameDisc(GameDisc::FirstSide));
+    EXPECT_EQ(onDisc(), "TAV");
+    game_.Folder.InsertDisc("VEK");
+    ASSERT_TRUE(RequestGameDisc(GameDisc::SecondSide));
+    EXPECT_EQ(onDisc(), "VEK");
+    ASSERT_TRUE(RequestGameDisc(GameDisc::Any));
+    EXPECT_EQ(onDisc(), "VEK");
+}
+
+}  // namespace
