@@ -1,4 +1,9 @@
+#include "core/enums.h"
+#include "shell/ui/message_list.h"
+#include "shell/ui/needs.h"
+#include "simulation/units/air_unit.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
+#include "world/needs.h"
 #include "world/saved_record.h"
 
 namespace {
@@ -49,6 +54,50 @@ TEST_F(MapScreenTest, TheViewScrollsAtTheScreensEdgeEveryOtherTick) {
     EXPECT_EQ(scrolledOver(10), Coordinate{});
     Play("lift 100 199");
     EXPECT_EQ(scrolledOver(10), Coordinate::At(0, 5 * step));
+}
+
+// Shots, flights, a tank that fades in and out, help boxes and lines of chat, while the view moves.
+TEST_F(MapScreenTest, PartialRedrawsMatchCompleteOnesWithAircraftCloakingHelpAndMessages) {
+    // A help that waits for the mouse to rest is shown early by a complete redraw, so the mouse stays off
+    // the view: on the middle of the tabs.
+    Play("move 160 3");
+    MakeOverdrawShow();
+    const Rect view = MapDisplay.ViewArea();
+    ScreenMessages.Init(view.X, view.Y, 6, 21, 7);
+
+    AirUnit& ours = *AirUnitPool.Allocate(AircraftId::A10, HouseId::GoodGuy);
+    AirUnit& theirs = *AirUnitPool.Allocate(AircraftId::A10, HouseId::BadGuy);
+    ASSERT_TRUE(ours.PutOnMap(CentreOfCell(CellAt(3, 10))) && theirs.PutOnMap(CentreOfCell(CellAt(16, 6))));
+    ASSERT_TRUE(VehicleKinds[VehicleId::Stnk].CreateAt(HouseId::BadGuy, CellAt(12, 9)));
+    GroundVehicle& stealthy = *game_.Find(VehicleId::Stnk);
+    game_.OrderMove(ours, CellAt(11, 4));
+    game_.Order(theirs, MissionId::Hunt);
+    game_.Order(stealthy, MissionId::Hunt);
+
+    bool flew = false;
+    EnumArray<Cloaking, bool> looks{};
+    for (int frame = 0; frame < 900 && GameInProgress; ++frame) {
+        if (frame % 150 < 60 && frame % 20 == 0) {
+            PostPlayerMessage(frame % 40 ? "Holding" : "All units, hold the ridge", 1, 300);
+        }
+        if (frame == 100) {  // a box wider than the view, at its right edge
+            MapDisplay.ShowHelpText(Text::DiskFull, {.Anchor = Point{view.Right(), 100}, .Immediate = true});
+        }
+        if (frame == 200) MapDisplay.ShowHelpText(Text::SavedGameObsolete, {.Immediate = true});
+        if (frame == 240) Play("move 170 4");
+        if (frame == 250) MapDisplay.SetViewPosition(CornerOfCell(CellAt(5, 6)));
+        if (frame > 250 && frame < 600 && frame % 10 == 0) {
+            int distance = CellUnits;
+            MapDisplay.ShiftView(static_cast<Facing>(frame / 10 % 4 * 64), distance, Shift::Really);
+        }
+
+        RunGameFrame();
+        flew = flew || (ours.Altitude > 0 && MapDisplay.IsCellInView(ours.Coord.Cell()));
+        if (MapDisplay.IsCellInView(stealthy.Coord.Cell())) looks[stealthy.CloakState] = true;
+        ASSERT_EQ(StalePixels([](int, int) { return true; }), "") << "frame " << frame;
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(looks[Cloaking::FadingOut] && looks[Cloaking::FadingIn]) << "the tank faded in the view";
 }
 
 }  // namespace

@@ -10,27 +10,16 @@ protected:
     static BuildStrip& Buildings() { return MapDisplay.StripFor(ClassId::StructureKind); }
     static BuildStrip& Units() { return MapDisplay.StripFor(ClassId::InfantryKind); }
 
-    // Renders what is due, and lists the pixels outside the view that a complete redraw then changes.
-    static std::string StalePixels() {
+    // Outside the view.
+    static std::string StalePanelPixels() {
         MapDisplay.Input();
-        MapDisplay.Render();
-        const ByteBuffer partial(BackPage.Data().begin(), BackPage.Data().end());
-        MapDisplay.RequestRedraw(Redraw::Complete);
-        MapDisplay.Render();
-
-        std::string stale;
-        for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-            if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth)) continue;
-            if (partial[i] != BackPage.Data()[i])
-                stale += Formatted("%d,%d ", i % ScreenWidth, i / ScreenWidth);
-        }
-        return stale;
+        return StalePixels([](int x, int y) { return !MapDisplay.ViewArea().Contains(x, y); });
     }
 
     void ExpectNothingStale(int frames, std::string_view during) {
         for (int frame = 0; frame < frames; ++frame) {
             game_.RunFrame();
-            ASSERT_EQ(StalePixels(), "") << during << ", frame " << frame;
+            ASSERT_EQ(StalePanelPixels(), "") << during << ", frame " << frame;
         }
     }
 };
@@ -133,7 +122,7 @@ TEST_F(PanelsTest, CellsThatOverflowTheReplotListFollowLater) {
     Run(1);
     for (int i = 0; i < 250; ++i) MapDisplay.RevealCell(CellAt(10 + i % 25, 30 + i / 25), LocalHouse);
     Run(8);
-    EXPECT_EQ(StalePixels(), "");
+    EXPECT_EQ(StalePanelPixels(), "");
 }
 
 TEST_F(PanelsTest, MapButtonGoesRoundThePagesOfALinkedGame) {
