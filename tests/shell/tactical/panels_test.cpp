@@ -211,11 +211,26 @@ TEST_F(PanelsTest, SavedFieldsComeBackAndBadOnesAreRefused) {
         uint8_t Value;
         const char* Field;
     } damages[] = {
-        {333, 0x3F, "radar frame"},    {334, 0, "pixels a cell"},  {336, 64, "radar x"},
-        {360, 70, "radar columns"},    {372, 201, "replot count"}, {796, 109, "shown drain"},
-        {808, 13, "output bounce"},    {840, 30, "top entry"},     {852, 26, "entry count"},
-        {856, 200, "entry's id"},      {860, 9, "entry's class"},  {862, 1, "entry's job"},
+        {333, 0x3F, "radar frame"},
+        {334, 0, "pixels a cell"},
+        {336, 64, "radar x"},
+        {360, 70, "radar columns"},
+        {372, 201, "replot count"},
+        {796, 109, "shown drain"},
+        {808, 13, "output bounce"},
+        {840, 30, "top entry"},
+        {852, 26, "entry count"},
+        {856, 200, "entry's id"},
+        {860, 9, "entry's class"},
+        {862, 1, "entry's job"},
         {1357, 0x80, "shown credits"},
+        {270, 0xC0, "view position"},
+        {272, 0x7F, "view width"},
+        {301, 0x7F, "view x"},
+        {311, 0xC0, "desired view"},
+        {1426, 200, "shown cursor"},
+        {1427, 200, "cursor to return to"},
+        {1428, 99, "cursor step"},
     };
     for (const auto& [offset, value, field] : damages) {
         ByteBuffer damaged = image;
