@@ -1,5 +1,6 @@
 #include "graphics/drawing.h"
 #include "simulation/saves/saved_game.h"
+#include "simulation/scenario/multiplayer_game.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
 #include "world/saved_record.h"
 
@@ -134,6 +135,30 @@ TEST_F(PanelsTest, MapButtonGoesRoundThePagesOfALinkedGame) {
         EXPECT_EQ(MapDisplay.Geometry().Zoomed, zoomed);
         EXPECT_EQ(MapDisplay.IsPlayerListShown(), list);
     }
+}
+
+TEST_F(PanelsTest, APlayersColourFromAnotherMachineIsNotTrusted) {
+    ASSERT_TRUE(game_.Start("", LinkedGame()));
+    std::vector<PlayerHouse*> listed;
+    for (int seat = 0; seat < MultiplayerHouseCount; ++seat) {
+        if (PlayerHouse* house = PlayerHouseById(HouseOfSeat(seat))) listed.push_back(house);
+    }
+    ASSERT_EQ(listed.size(), 2u);
+    listed[1]->ColourIndex = 200;
+    MapDisplay.Activate(Switch::On);
+    MapDisplay.SetActivation(RadarRequest::OnAtOnce);
+    MapDisplay.FlagFullRedraw(true);
+    MapDisplay.Render();
+
+    const auto greyIn = [](int line) {
+        int grey = 0;
+        for (int y = 17 + 7 * line; y < 24 + 7 * line; ++y) {
+            for (int x = 244; x < 316; ++x) grey += ReadPixel(BackPage, x, y) == DarkGreyColour;
+        }
+        return grey;
+    };
+    EXPECT_EQ(greyIn(0), 0);
+    EXPECT_GT(greyIn(1), 0) << "a colour out of range is shown as a defeated player's";
 }
 
 TEST_F(PanelsTest, IconsStartHoldCancelAndPlace) {
