@@ -1,4 +1,5 @@
 #include "core/enums.h"
+#include "graphics/drawing.h"
 #include "shell/ui/message_list.h"
 #include "shell/ui/needs.h"
 #include "simulation/units/air_unit.h"
@@ -54,6 +55,38 @@ TEST_F(MapScreenTest, TheViewScrollsAtTheScreensEdgeEveryOtherTick) {
     EXPECT_EQ(scrolledOver(10), Coordinate{});
     Play("lift 100 199");
     EXPECT_EQ(scrolledOver(10), Coordinate::At(0, 5 * step));
+}
+
+TEST_F(MapScreenTest, ControlsJoinAndLeaveTheListThatGetsTheInput) {
+    UiControl* const first = ActiveButtonList;
+    ASSERT_TRUE(first && first->Next());
+    UiControl* const second = first->Next();
+    MapScreen::AddButtons(*first);
+    EXPECT_EQ(ActiveButtonList, second);
+    EXPECT_EQ(&ActiveButtonList->Last(), first) << "added again, the head goes to the end";
+
+    // With no controls the keys come straight from the ring.
+    while (ActiveButtonList) MapScreen::RemoveButtons(*ActiveButtonList);
+    game_.Machine.Feed("key x");
+    game_.Machine.RunTicks(2);
+    EXPECT_EQ(MapDisplay.Input(), KeyCode(Key::X));
+    EXPECT_FALSE(PeekKey());
+    MapDisplay.InitInput();
+    EXPECT_EQ(ActiveButtonList, first);
+
+    // Once all is drawn, nothing is due: nothing is drawn, and the page to draw on is left alone.
+    Run(1);
+    MapDisplay.Render();
+    const Rect view = MapDisplay.ViewArea();
+    FillBox(BackPage, view, WhiteColour);
+    MemoryView* const page = DrawPage;
+    MapDisplay.Render();
+    EXPECT_EQ(DrawPage, page);
+    int drawn = 0;
+    for (int y = view.Y; y < view.Bottom(); ++y) {
+        for (int x = view.X; x < view.Right(); ++x) drawn += ReadPixel(BackPage, x, y) != WhiteColour;
+    }
+    EXPECT_EQ(drawn, 0);
 }
 
 // Shots, flights, a tank that fades in and out, help boxes and lines of chat, while the view moves.

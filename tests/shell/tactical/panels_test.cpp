@@ -2,6 +2,7 @@
 #include "simulation/saves/saved_game.h"
 #include "simulation/scenario/multiplayer_game.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
+#include "world/kinds/tile_set_kind.h"
 #include "world/saved_record.h"
 
 namespace {
@@ -92,6 +93,14 @@ TEST_F(PanelsTest, RadarMapsPixelsToCellsAndMovesTheView) {
     Play("click 275 27");
     EXPECT_TRUE(game_.RunUntil([&] { return jeep.Coord.Cell() == CellAt(17, 13); }));
     EXPECT_EQ(MapDisplay.ViewPosition().Cell(), CellAt(22, 33));
+}
+
+TEST_F(PanelsTest, TheZoomedRadarSamplesOnlyTilesThatTheSetHas) {
+    const Bytes clear = TileSetKinds[TileSetId::Clear1].Image;
+    ASSERT_TRUE(SampleRadarIconPixels(clear, 0));
+    for (const int icon : {-1, 256, 100'000}) EXPECT_FALSE(SampleRadarIconPixels(clear, icon)) << icon;
+    EXPECT_FALSE(SampleRadarIconPixels({}, 0)) << "no pictures";
+    EXPECT_FALSE(SampleRadarIconPixels(clear.first(clear.size() / 2), 0)) << "cut short";
 }
 
 TEST_F(PanelsTest, PartialRedrawsMatchCompleteOnes) {
