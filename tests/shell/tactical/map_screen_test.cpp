@@ -113,8 +113,8 @@ TEST_F(MapScreenTest, PartialRedrawsMatchCompleteOnesWithAircraftCloakingHelpAnd
         if (frame % 150 < 60 && frame % 20 == 0) {
             PostPlayerMessage(frame % 40 ? "Holding" : "All units, hold the ridge", 1, 300);
         }
-        if (frame == 100) {  // a box wider than the view, at its right edge
-            MapDisplay.ShowHelpText(Text::DiskFull, {.Anchor = Point{view.Right(), 100}, .Immediate = true});
+        if (frame == 100) {  // wider than the view, over three rows of cells
+            MapDisplay.ShowHelpText(Text::DiskFull, {.Anchor = Point{view.Right(), 32}, .Immediate = true});
         }
         if (frame == 200) MapDisplay.ShowHelpText(Text::SavedGameObsolete, {.Immediate = true});
         if (frame == 240) Play("move 170 4");
