@@ -58,7 +58,10 @@ void EdgeScrollLayer::InitInput() {
 
 void EdgeScrollLayer::Fields(SavedRecord& record) {
     HoverHelpLayer::Fields(record);
-    record.Bits32({&autoScroll_});
+
+    // Nothing turns the scrolling without a button off, and a damaged file must not either.
+    bool autoScroll = autoScroll_;
+    record.Bits32({&autoScroll});
 }
 
 void EdgeScrollLayer::HandleInput(KeyCode& key, int x, int y) {

@@ -129,7 +129,11 @@ void RadarLayer::FlagCell(CellNumber cell) {
 }
 
 void RadarLayer::FlagCellsForRedraw(CellNumber origin, CellOffsets offsets) {
-    if (ReachesPanels(offsets)) FlagRadar();
+    // What reached over from the view may lie on the frame as well as on the map.
+    if (ReachesPanels(offsets)) {
+        FlagRadar();
+        fullDrawDue_ = true;
+    }
     TacticalDisplay::FlagCellsForRedraw(origin, offsets);
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <string>
+
+#include "core/text.h"
 #include "graphics/font.h"
 #include "graphics/keyboard.h"
 #include "graphics/mouse.h"
@@ -14,6 +18,40 @@
 #include "simulation/scenario/mission_flow.h"
 #include "tests/support/starter_pictures.h"
 #include "tests/support/test_game.h"
+#include "world/map/theater_data.h"
+
+// Every colour of a shadow or a haze shifts what is beneath it, so that anything painted twice or not at
+// all shows. What was drawn before is drawn again.
+inline void MakeOverdrawShow() {
+    for (const MutableBytes table :
+         {MutableBytes(TheaterTables.UnitShadow), MutableBytes(TheaterTables.Ghost),
+          MutableBytes(TheaterTables.Translucent)}) {
+        std::fill_n(table.begin(), RemapTableSize, 0);
+        std::iota(table.begin() + RemapTableSize, table.end(), uint8_t{1});
+    }
+    MapDisplay.RequestRedraw(Redraw::Complete);
+}
+
+// Renders what is due, then all of it, and lists the pixels among those that `counts` takes that only the
+// complete redraw changed. (A hovering helicopter bobs on at each drawing, so it would show.)
+template <class Counts> std::string StalePixels(Counts counts) {
+    constexpr int listed = 8;
+    MapDisplay.Render();
+    const ByteBuffer partial(BackPage.Data().begin(), BackPage.Data().end());
+    MapDisplay.RequestRedraw(Redraw::Complete);
+    MapDisplay.Render();
+
+    std::string stale;
+    int count = 0;
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+        const int x = i % ScreenWidth;
+        const int y = i / ScreenWidth;
+        if (!counts(x, y) || partial[i] == BackPage.Data()[i]) continue;
+        if (++count <= listed) stale += Formatted("%d,%d ", x, y);
+    }
+    if (count > listed) stale += Formatted("and %d more", count - listed);
+    return stale;
+}
 
 class MapScreenTest : public testing::Test {
 protected:

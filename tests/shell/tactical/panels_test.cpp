@@ -1,6 +1,8 @@
 #include "graphics/drawing.h"
 #include "simulation/saves/saved_game.h"
+#include "simulation/scenario/multiplayer_game.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
+#include "world/kinds/tile_set_kind.h"
 #include "world/saved_record.h"
 
 namespace {
@@ -10,27 +12,16 @@ protected:
     static BuildStrip& Buildings() { return MapDisplay.StripFor(ClassId::StructureKind); }
     static BuildStrip& Units() { return MapDisplay.StripFor(ClassId::InfantryKind); }
 
-    // Renders what is due, and lists the pixels outside the view that a complete redraw then changes.
-    static std::string StalePixels() {
+    // Outside the view.
+    static std::string StalePanelPixels() {
         MapDisplay.Input();
-        MapDisplay.Render();
-        const ByteBuffer partial(BackPage.Data().begin(), BackPage.Data().end());
-        MapDisplay.RequestRedraw(Redraw::Complete);
-        MapDisplay.Render();
-
-        std::string stale;
-        for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-            if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth)) continue;
-            if (partial[i] != BackPage.Data()[i])
-                stale += Formatted("%d,%d ", i % ScreenWidth, i / ScreenWidth);
-        }
-        return stale;
+        return StalePixels([](int x, int y) { return !MapDisplay.ViewArea().Contains(x, y); });
     }
 
     void ExpectNothingStale(int frames, std::string_view during) {
         for (int frame = 0; frame < frames; ++frame) {
             game_.RunFrame();
-            ASSERT_EQ(StalePixels(), "") << during << ", frame " << frame;
+            ASSERT_EQ(StalePanelPixels(), "") << during << ", frame " << frame;
         }
     }
 };
@@ -104,6 +95,14 @@ TEST_F(PanelsTest, RadarMapsPixelsToCellsAndMovesTheView) {
     EXPECT_EQ(MapDisplay.ViewPosition().Cell(), CellAt(22, 33));
 }
 
+TEST_F(PanelsTest, TheZoomedRadarSamplesOnlyTilesThatTheSetHas) {
+    const Bytes clear = TileSetKinds[TileSetId::Clear1].Image;
+    ASSERT_TRUE(SampleRadarIconPixels(clear, 0));
+    for (const int icon : {-1, 256, 100'000}) EXPECT_FALSE(SampleRadarIconPixels(clear, icon)) << icon;
+    EXPECT_FALSE(SampleRadarIconPixels({}, 0)) << "no pictures";
+    EXPECT_FALSE(SampleRadarIconPixels(clear.first(clear.size() / 2), 0)) << "cut short";
+}
+
 TEST_F(PanelsTest, PartialRedrawsMatchCompleteOnes) {
     game_.OrderMove(*game_.Find(VehicleId::Jeep), CellAt(20, 20));
     game_.OrderMove(*game_.Find(InfantryId::E1), CellAt(4, 12));
@@ -133,7 +132,7 @@ TEST_F(PanelsTest, CellsThatOverflowTheReplotListFollowLater) {
     Run(1);
     for (int i = 0; i < 250; ++i) MapDisplay.RevealCell(CellAt(10 + i % 25, 30 + i / 25), LocalHouse);
     Run(8);
-    EXPECT_EQ(StalePixels(), "");
+    EXPECT_EQ(StalePanelPixels(), "");
 }
 
 TEST_F(PanelsTest, MapButtonGoesRoundThePagesOfALinkedGame) {
@@ -145,6 +144,30 @@ TEST_F(PanelsTest, MapButtonGoesRoundThePagesOfALinkedGame) {
         EXPECT_EQ(MapDisplay.Geometry().Zoomed, zoomed);
         EXPECT_EQ(MapDisplay.IsPlayerListShown(), list);
     }
+}
+
+TEST_F(PanelsTest, APlayersColourFromAnotherMachineIsNotTrusted) {
+    ASSERT_TRUE(game_.Start("", LinkedGame()));
+    std::vector<PlayerHouse*> listed;
+    for (int seat = 0; seat < MultiplayerHouseCount; ++seat) {
+        if (PlayerHouse* house = PlayerHouseById(HouseOfSeat(seat))) listed.push_back(house);
+    }
+    ASSERT_EQ(listed.size(), 2u);
+    listed[1]->ColourIndex = 200;
+    MapDisplay.Activate(Switch::On);
+    MapDisplay.SetActivation(RadarRequest::OnAtOnce);
+    MapDisplay.FlagFullRedraw(true);
+    MapDisplay.Render();
+
+    const auto greyIn = [](int line) {
+        int grey = 0;
+        for (int y = 17 + 7 * line; y < 24 + 7 * line; ++y) {
+            for (int x = 244; x < 316; ++x) grey += ReadPixel(BackPage, x, y) == DarkGreyColour;
+        }
+        return grey;
+    };
+    EXPECT_EQ(greyIn(0), 0);
+    EXPECT_GT(greyIn(1), 0) << "a colour out of range is shown as a defeated player's";
 }
 
 TEST_F(PanelsTest, IconsStartHoldCancelAndPlace) {
@@ -222,11 +245,26 @@ TEST_F(PanelsTest, SavedFieldsComeBackAndBadOnesAreRefused) {
         uint8_t Value;
         const char* Field;
     } damages[] = {
-        {333, 0x3F, "radar frame"},    {334, 0, "pixels a cell"},  {336, 64, "radar x"},
-        {360, 70, "radar columns"},    {372, 201, "replot count"}, {796, 109, "shown drain"},
-        {808, 13, "output bounce"},    {840, 30, "top entry"},     {852, 26, "entry count"},
-        {856, 200, "entry's id"},      {860, 9, "entry's class"},  {862, 1, "entry's job"},
+        {333, 0x3F, "radar frame"},
+        {334, 0, "pixels a cell"},
+        {336, 64, "radar x"},
+        {360, 70, "radar columns"},
+        {372, 201, "replot count"},
+        {796, 109, "shown drain"},
+        {808, 13, "output bounce"},
+        {840, 30, "top entry"},
+        {852, 26, "entry count"},
+        {856, 200, "entry's id"},
+        {860, 9, "entry's class"},
+        {862, 1, "entry's job"},
         {1357, 0x80, "shown credits"},
+        {270, 0xC0, "view position"},
+        {272, 0x7F, "view width"},
+        {301, 0x7F, "view x"},
+        {311, 0xC0, "desired view"},
+        {1426, 200, "shown cursor"},
+        {1427, 200, "cursor to return to"},
+        {1428, 99, "cursor step"},
     };
     for (const auto& [offset, value, field] : damages) {
         ByteBuffer damaged = image;

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "shell/display/command_keys.h"
 #include "shell/display/map_display.h"
 #include "simulation/game_frame.h"
 #include "simulation/saves/saved_game.h"
 #include "simulation/scenario/mission_flow.h"
+#include "tests/shell/tactical/map_screen_fixture.h"
 #include "tests/support/starter_pictures.h"
 #include "tests/support/test_battle.h"
 #include "tests/support/test_game.h"
-#include "world/map/theater_data.h"
 #include "world/selection.h"
 
 namespace {
@@ -25,13 +23,7 @@ protected:
         ASSERT_TRUE(LoadMission(ScenarioName));
         SetupNesting = 0;
 
-        // Every colour shifts what is beneath it, so that anything painted twice or not at all shows.
-        for (const MutableBytes table :
-             {MutableBytes(TheaterTables.UnitShadow), MutableBytes(TheaterTables.Ghost),
-              MutableBytes(TheaterTables.Translucent)}) {
-            std::fill_n(table.begin(), RemapTableSize, 0);
-            std::iota(table.begin() + RemapTableSize, table.end(), uint8_t{1});
-        }
+        MakeOverdrawShow();
         LookAt(CellAt(9, 12));
     }
 
@@ -44,19 +36,8 @@ protected:
         MapDisplay.LeftClick(cell, {}, object, MapDisplay.ActionAt(cell, object));
     }
 
-    // Renders what is due, and gives how many pixels of the view a complete redraw then changes.
-    static int StalePixels() {
-        MapDisplay.Render();
-        const ByteBuffer partial(BackPage.Data().begin(), BackPage.Data().end());
-        MapDisplay.RequestRedraw(Redraw::Complete);
-        MapDisplay.Render();
-
-        int stale = 0;
-        for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-            if (MapDisplay.ViewArea().Contains(i % ScreenWidth, i / ScreenWidth))
-                stale += partial[i] != BackPage.Data()[i];
-        }
-        return stale;
+    static std::string StaleViewPixels() {
+        return StalePixels([](int x, int y) { return MapDisplay.ViewArea().Contains(x, y); });
     }
 
     StarterPictures pictures_;
@@ -70,7 +51,7 @@ TEST_F(TacticalDisplayTest, PartialRedrawsMatchCompleteOnesInBattleAndWhileScrol
         game_.RunFrame();
         int distance = frame % 3 * 70;
         MapDisplay.ShiftView(static_cast<Facing>(frame * 5), distance, Shift::Really);
-        EXPECT_EQ(StalePixels(), 0) << "frame " << frame;
+        EXPECT_EQ(StaleViewPixels(), "") << "frame " << frame;
     }
 }
 
@@ -80,10 +61,10 @@ TEST_F(TacticalDisplayTest, BandBoxSelectsOwnUnitsAndLeavesNoTrace) {
     EXPECT_FALSE(MapDisplay.IsBandBoxShown());
     for (const Point corner : {Point{100, 50}, Point{230, 190}}) {
         MapDisplay.DragBandBox(corner);
-        EXPECT_EQ(StalePixels(), 0);
+        EXPECT_EQ(StaleViewPixels(), "");
     }
     MapDisplay.LeftClick(NoCell, {400, 190}, nullptr, CursorAction::None);
-    EXPECT_EQ(StalePixels(), 0);
+    EXPECT_EQ(StaleViewPixels(), "");
     EXPECT_TRUE(game_.Find(VehicleId::Mtnk)->Selected);
     EXPECT_FALSE(game_.Find(VehicleId::Harv)->Selected);
     EXPECT_FALSE(game_.Find(VehicleId::Ltnk)->Selected);
@@ -101,7 +82,7 @@ TEST_F(TacticalDisplayTest, BuildsWhereTheOutlineStandsNotWhereTheClickFell) {
     MapDisplay.MovePlacementCursor(CellAt(12, 12));
     Click(nullptr, CellAt(12, 12));
     EXPECT_EQ(OutgoingEventQueue.Count(), 1) << "too far from the base";
-    EXPECT_EQ(StalePixels(), 0);
+    EXPECT_EQ(StaleViewPixels(), "");
 }
 
 TEST_F(TacticalDisplayTest, ViewSlidesAlongTheWindowsEdgeAndSurvivesASavedGame) {
