@@ -11,6 +11,7 @@
 #include "world/pools.h"
 
 RequestedDialog DialogRequest = RequestedDialog::None;
+int MissionsEnded = 0;
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int TauntOdds = 10000;
 // A dialog asked for earlier in the frame belongs to the mission that is ending.
 void RunIfPending(bool pending, void (*action)()) {
     if (!pending) return;
+    ++MissionsEnded;
     ClearPendingMissionEnds();
     DialogRequest = RequestedDialog::None;
     ClearHelpPopup();

@@ -19,6 +19,10 @@ enum class RequestedDialog : uint8_t { None, Options, Resign };
 // Set during a frame, and served by the shell ahead of the next.
 extern RequestedDialog DialogRequest;
 
+// Counts the missions ended in this run. A campaign goes on to the next mission inside the frame that
+// ended the last, so a box that runs the game behind it looks here to know that its question is moot.
+extern int MissionsEnded;
+
 // Once, when the archives are cached: gives the pools their storage and the kinds their pictures, and
 // sets up every level of the map display.
 void PrepareWorld();

@@ -130,6 +130,11 @@ void PollNetwork() {
     if (!PlaybackActive) ServeLinks();  // a recorded game's links were never opened
 }
 
+bool RunGameFrameBehindBox() {
+    const int missionsEnded = MissionsEnded;
+    return RunGameFrame() || MissionsEnded != missionsEnded;
+}
+
 bool GameRunsBehindDialogs() {
     return IsMultiplayer();
 }

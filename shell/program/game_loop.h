@@ -1,9 +1,12 @@
 // The spine of the program: the menu, then the frames of one game, then the menu again.
-// RunGameFrame and PollNetwork, which the dialogs call too, are declared in shell/ui/needs.h.
+// PollNetwork and RunGameFrameBehindBox, which the dialogs call, are declared in shell/ui/needs.h.
 #pragma once
 
 // Returns when the player leaves the menu.
 void RunGameLoop();
+
+// One frame of the game, with its wait. True when the game has ended.
+bool RunGameFrame();
 
 // After a game has ended, or has failed to begin: fades out, signs off, and gives the player's own
 // settings back.

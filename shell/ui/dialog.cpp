@@ -63,11 +63,11 @@ void Dialog::DrawIfDue() {
     head_.DrawAll();
 }
 
-// False when the game has ended.
+// False when the game has ended, or the mission in which the box was opened.
 bool Dialog::Wait() const {
     if (meanwhile_ == Meanwhile::RunGame ||
         (meanwhile_ == Meanwhile::RunLinkedGame && GameRunsBehindDialogs())) {
-        return !RunGameFrame();
+        return !RunGameFrameBehindBox();
     }
     PollNetwork();
     platform::Idle();

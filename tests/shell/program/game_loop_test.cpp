@@ -9,6 +9,7 @@
 #include "netplay/multiplayer.h"
 #include "shell/display/command_keys.h"
 #include "shell/program/playback.h"
+#include "shell/ui/message_box.h"
 #include "shell/ui/message_list.h"
 #include "shell/ui/needs.h"
 #include "simulation/scenario/scenario.h"
@@ -66,6 +67,14 @@ TEST_F(GameLoopTest, ADialogAskedForAsAMissionEndsIsNotServedInTheNext) {
     DialogRequest = RequestedDialog::Resign;
     ResetForNewGame();
     EXPECT_EQ(DialogRequest, RequestedDialog::None);
+}
+
+TEST_F(GameLoopTest, AQuestionOfResigningIsDroppedWhenItsMissionEndsBehindIt) {
+    DialogRequest = RequestedDialog::Resign;
+    MissionRestartPending = true;
+    game_.Machine.Feed("wait 30\nkey enter");
+    EXPECT_FALSE(ShowYesNoBox());
+    EXPECT_TRUE(GameInProgress);
 }
 
 TEST_F(GameLoopTest, EachDiscThatIsAskedForHasItsOwnArchivesOpened) {

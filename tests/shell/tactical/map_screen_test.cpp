@@ -1,7 +1,7 @@
 #include "core/enums.h"
 #include "graphics/drawing.h"
+#include "shell/program/game_loop.h"
 #include "shell/ui/message_list.h"
-#include "shell/ui/needs.h"
 #include "simulation/units/air_unit.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
 #include "world/needs.h"

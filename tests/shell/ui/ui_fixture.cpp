@@ -17,7 +17,7 @@ void PollNetwork() {
     ++Shell.Polls;
 }
 
-bool RunGameFrame() {
+bool RunGameFrameBehindBox() {
     platform::Idle();
     return ++Shell.Frames >= Shell.FramesUntilGameOver;
 }
