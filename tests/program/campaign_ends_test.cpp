@@ -81,6 +81,19 @@ int32_t ReadLE32(const ByteBuffer& bytes, size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24;
 }
 
+// The mission of the player's entry, or 0.
+int32_t MissionInTheHallOfFame(const GameProgram& game, std::string_view name) {
+    constexpr size_t EntrySize = 20;
+    constexpr size_t NameSize = 12;
+    constexpr size_t MissionAt = 16;
+    const ByteBuffer table = game.Folder.Read("HALLFAME.DAT");
+    for (size_t entry = 0; entry + EntrySize <= table.size(); entry += EntrySize) {
+        const std::string_view entryName = TextBeforeNul(Bytes(table).subspan(entry, NameSize));
+        if (entryName == name) return ReadLE32(table, entry + MissionAt);
+    }
+    return 0;
+}
+
 // Makes the first mission's saved game one of a later mission. The title holds the number behind the
 // description; the world's globals hold it ahead of the frame count and the win movie's name.
 void MoveSavedGameTo(const GameProgram& game, int mission, const Side& side) {
@@ -167,7 +180,7 @@ TEST(CampaignEnds, TheAlliancesLastWinEndsTheProgramAfterItsEnding) {
     ASSERT_EQ(game.Run(LoadTheGame + toTheScore + "type Ada\nkey enter\n" + StillRunning), 0)
         << game.Output();
     EXPECT_FALSE(game.Folder.Has("running.ppm"));
-    EXPECT_THAT(game.Folder.ReadText("HALLFAME.DAT"), HasSubstr("ADA"));
+    EXPECT_EQ(MissionInTheHallOfFame(game, "ADA"), 15);
 }
 
 TEST(CampaignEnds, TheOrdersLastWinEndsWithTheEndingThatIsChosen) {
@@ -180,7 +193,7 @@ TEST(CampaignEnds, TheOrdersLastWinEndsWithTheEndingThatIsChosen) {
         << game.Output();
     EXPECT_TRUE(game.Folder.Has("waiting.ppm"));
     EXPECT_FALSE(game.Folder.Has("running.ppm"));
-    EXPECT_THAT(game.Folder.ReadText("HALLFAME.DAT"), HasSubstr("BO"));
+    EXPECT_EQ(MissionInTheHallOfFame(game, "BO"), 13);
 }
 
 TEST(CampaignEnds, AnAddOnMissionWonGoesBackToTheMenu) {
@@ -195,7 +208,7 @@ TEST(CampaignEnds, AnAddOnMissionWonGoesBackToTheMenu) {
                                "wait 400\n" +
                                MouseAside + "shot back.ppm\n";
     ASSERT_EQ(game.Run(script), 0) << game.Output();
-    EXPECT_THAT(game.Folder.ReadText("HALLFAME.DAT"), HasSubstr("CY"));
+    EXPECT_EQ(MissionInTheHallOfFame(game, "CY"), 20);
     EXPECT_EQ(game.Shot("back.ppm").PixelsUnlike(game.Shot("menu.ppm")), 0);
 }
 
