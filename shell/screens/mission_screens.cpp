@@ -22,6 +22,8 @@ void FadeToGamePalette(int ticks) {
 }
 
 void PrintMissionEnd(MissionEnd end) {
+    // The help popup has just been put away: the map comes back under it before the words go on top.
+    MapDisplay.Render();
     const DrawingOn screen(VideoPage);
     const Rect view = MapDisplay.ViewArea();
     const auto print = [middle = view.X + view.Width / 2](Text text, int y) {
