@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <set>
 
 #include "core/random.h"
@@ -40,6 +41,7 @@ public:
     std::deque<Packet> Inbox;
     std::deque<Packet> Delayed;  // arrives only when it is waited for
     std::vector<Sending> Sent;
+    std::function<void()> Meanwhile;  // in each pass of a wait, as the background poll
     int Unacknowledged = 0;
     uint32_t Response = 0;
 
@@ -69,6 +71,7 @@ private:
     }
 
     void Endure(Wait& wait, PlayerId laggard) override {
+        if (Meanwhile) Meanwhile();
         std::swap(Inbox, Delayed);
         if (wait.IsOverdue()) RemovePlayer(laggard, Departure::Lost);
     }
@@ -203,6 +206,20 @@ TEST_F(LockStepTest, APlayersExitDoesNotSkipTheNextPlayer) {
     Run(50, {2});
     EXPECT_TRUE(GameInProgress);
     EXPECT_EQ(PlayerCount, 2);
+}
+
+TEST_F(LockStepTest, APlayerWhoLeavesDuringAWaitLeavesTheOthersAsTheyWere) {
+    Run(1);
+    link_.Meanwhile = [] {
+        if (PlayerCount == 3) UnseatPlayer(1, Departure::SignedOff);
+    };
+    link_.Delayed.push_back({ids_[2], InfoOf(2, {Speed(1)})});
+    Run(1, {});
+    Run(5, {2});
+    EXPECT_EQ(GameSpeed(), 1);
+    EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<298> Player1"});
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_TRUE(GameInProgress);
 }
 
 TEST_F(LockStepTest, DropsOnlyThePeerThatFellSilent) {
