@@ -5,6 +5,7 @@
 // becomes of a wait that goes on too long.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,7 @@ protected:
 
         uint32_t Limit() const { return IsHandshake ? HandshakeLimit : FrameLimit; }
         bool IsOverdue() const { return Clock.Elapsed() > Limit(); }
+        uint32_t TicksLeft() const { return Limit() - std::min(Clock.Elapsed(), Limit()); }
 
         bool IsHandshake = false;
         TickTimer Clock{TickSource::System, true};

@@ -73,7 +73,7 @@ private:
     }
 
     void ShowCountdown(Wait& wait, PlayerId laggard) {
-        const int seconds = static_cast<int>((wait.Limit() - wait.Clock.Elapsed()) / TicksPerSecond);
+        const int seconds = static_cast<int>(wait.TicksLeft() / TicksPerSecond);
         if (wait.CoversMap) {
             if (seconds < secondsShown_) ShowWaitingTime(seconds);
         } else if (wait.IsHandshake) {
