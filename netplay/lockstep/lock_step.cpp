@@ -253,6 +253,12 @@ void LockStep::FallOutOfSync() {
     WorldMap.RequestRedraw(Redraw::Complete);
 }
 
+void LockStep::DropLaggard(Wait& wait, PlayerId laggard) {
+    RemovePlayer(laggard, Departure::Lost);
+    UncoverMap(wait);
+    wait.Clock.Set(0);
+}
+
 void LockStep::EndGameWith(Text reason) {
     ShowGameBox(reason, Text::Ok);
     GameInProgress = false;

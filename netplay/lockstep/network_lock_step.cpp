@@ -51,17 +51,10 @@ private:
 
     void Endure(Wait& wait, PlayerId laggard) override {
         if (wait.IsOverdue())
-            return wait.IsHandshake ? EndGameWith(Text::NotResponding) : Drop(wait, laggard);
+            return wait.IsHandshake ? EndGameWith(Text::NotResponding) : DropLaggard(wait, laggard);
         if (!IsWorthTelling(wait)) return;
         ShowCountdown(wait, laggard);
         if (TakeEscape()) GameInProgress = false;
-    }
-
-    // Whoever else is late may only have been waiting for the same player, and gets the full time.
-    static void Drop(Wait& wait, PlayerId laggard) {
-        RemoveNetworkPlayer(laggard, Departure::Lost);
-        UncoverMap(wait);
-        wait.Clock.Set(0);
     }
 
     bool IsWorthTelling(const Wait& wait) const {

@@ -73,7 +73,7 @@ private:
     void Endure(Wait& wait, PlayerId laggard) override {
         if (Meanwhile) Meanwhile();
         std::swap(Inbox, Delayed);
-        if (wait.IsOverdue()) RemovePlayer(laggard, Departure::Lost);
+        if (wait.IsOverdue()) DropLaggard(wait, laggard);
     }
 };
 
@@ -228,6 +228,19 @@ TEST_F(LockStepTest, DropsOnlyThePeerThatFellSilent) {
     EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<297> Player1"});
     EXPECT_EQ(PlayerIds[1], ids_[2]);
     EXPECT_TRUE(GameInProgress);
+}
+
+TEST_F(LockStepTest, ADropGivesTheOthersTheirFullTimeAgain) {
+    Run(1);
+    Run(2, {});
+    int passes = 0;
+    link_.Meanwhile = [&] {
+        if (PlayerCount == 2 && ++passes == 100) link_.Inbox.push_back({ids_[2], InfoOf(2)});
+    };
+    Run(1, {});
+    EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<297> Player1"});
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_EQ(GameFrame, 4);
 }
 
 TEST_F(LockStepTest, DropsForgedAndMalformedRecords) {
