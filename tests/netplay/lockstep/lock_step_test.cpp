@@ -285,13 +285,23 @@ TEST_F(LockStepTest, ReportsALateOrderButNotAnOldChecksum) {
     EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::PacketTooLate});
 }
 
+// Whatever has not run in that frame is dropped with the others' orders, or it would be found late.
 TEST_F(LockStepTest, APlayerOutOfSyncCanGoOnAlone) {
-    Run(1);
-    Post(1, PacketOf(1, Type::FrameInfo, 0xBAD));
-    Run(10);
-    EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::OutOfSync});
-    EXPECT_EQ(PlayerCount, 1);
-    EXPECT_TRUE(GameInProgress);
+    for (const int local : {0, 2}) {
+        ASSERT_TRUE(game_.Start("", LinkedGame(3, local)));
+        ShellStandIn.Boxes.clear();
+        link_.Inbox.clear();
+        const std::set<int> others = local == 0 ? std::set{1, 2} : std::set{0, 1};
+        const int reporter = *others.begin();
+
+        Run(1, others);
+        OutgoingEventQueue.Add(Speed(1));
+        Post(reporter, PacketOf(reporter, Type::FrameInfo, 0xBAD));
+        Run(10, others);
+        EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::OutOfSync}) << local;
+        EXPECT_EQ(PlayerCount, 1);
+        EXPECT_TRUE(GameInProgress);
+    }
 }
 
 }  // namespace
