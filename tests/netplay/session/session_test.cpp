@@ -125,7 +125,8 @@ TEST(MultiplayerSettings, AreHeldInRangeAndSurviveWriting) {
 TEST(MultiplayerSettings, KeepThePortWhenItsValueDoesNotParse) {
     const GameFolder folder;
     const auto readPort = [&folder](std::string_view value) {
-        folder.Write("KORVANE.INI", "[SerialDefaults]\r\nPort="s.append(value) + "\r\nIRQ=4\r\nBaud=9600\r\n");
+        folder.Write("KORVANE.INI",
+                     "[SerialDefaults]\r\nPort="s.append(value) + "\r\nIRQ=4\r\nBaud=9600\r\n");
         ReadMultiplayerSettings();
         return DefaultSerialSettings.PortAddress;
     };
