@@ -1,8 +1,11 @@
-// The real set-up dialogs, played by script, against other machines that the tests play packet by packet.
+// The real set-up dialogs, played by script, and the network game that follows them, against other machines
+// that the tests play packet by packet.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <list>
 
+#include "core/record.h"
 #include "netplay/dialogs/network_dialogs.h"
 #include "netplay/dialogs/option_controls.h"
 #include "netplay/dialogs/serial_dialogs.h"
@@ -12,6 +15,8 @@
 #include "tests/shell/tactical/map_screen_fixture.h"
 #include "tests/support/loopback_network.h"
 #include "tests/support/pseudo_terminal.h"
+#include "world/game_state.h"
+#include "world/needs.h"
 
 namespace {
 
@@ -277,6 +282,111 @@ TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
     At(10, [&] { ann.AskToJoin(); });
     EXPECT_FALSE(Host("wait 100"));
     EXPECT_TRUE(ann.HeardOf(Kind::Go).empty());
+}
+
+// The network's lock-step against machines that only ever report the frame that this one is in.
+class NetworkGame : public NetworkSetup {
+protected:
+    struct Peer {
+        Machine* Host = nullptr;  // of its program
+        PlayerId Id{};
+        HouseId House = HouseId::None;
+        bool Talking = true;
+    };
+
+    void SetUp() override {
+        NetworkSetup::SetUp();
+        NetworkGameOpen = false;
+        FrameDelay = 3;
+        GameFrame = 0;
+        PlayerCount = 1;
+        PlayerIds[0] = OwnPlayerId = MakePlayerId(0, First);
+        PlayerHouseIds[0] = LocalHouse->Id();
+        PlayerNames[0] = PlayerHandle;
+        Seat("Ann", MakePlayerId(1, Second), Second);
+        Seat("Bob", MakePlayerId(2, First), HouseId::Multi1);
+    }
+
+    void TearDown() override {
+        CloseNetworkConnections();
+        NetworkSetup::TearDown();
+    }
+
+    void ServeOthers() override {
+        NetworkSetup::ServeOthers();
+        for (Peer& peer : peers_) {
+            std::array<uint8_t, MaxPrivateDataSize> buffer;
+            while (peer.Host->Network.ReceivePrivate(buffer)) {
+            }
+            if (peer.Talking) peer.Host->Network.SendPrivate(SyncOf(peer), Delivery::Unreliable);
+        }
+    }
+
+    // The engine's share of frames. The world stands still: it has no players' houses.
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 100 && GameInProgress && !condition(); ++frame, ++GameFrame) {
+            RunNetworkLockStepFrame();
+        }
+    }
+
+    Peer& Ann() { return peers_[0]; }
+    Peer& Bob() { return peers_[1]; }
+
+private:
+    void Seat(const std::string& name, PlayerId id, HouseId house) {
+        Machine& machine = Add(name);
+        IpxNetwork.CreateConnection(ToInt(id), name, *machine.Network.GetOwnAddress());
+        machine.Network.CreateConnection(ToInt(OwnPlayerId), PlayerHandle, *IpxNetwork.GetOwnAddress());
+        PlayerIds[PlayerCount] = id;
+        PlayerHouseIds[PlayerCount] = house;
+        PlayerNames[PlayerCount++] = name;
+        peers_.push_back({&machine, id, house});
+    }
+
+    static ByteBuffer SyncOf(const Peer& peer) {
+        CommandEvent sync = CommandEvent::MakeFrameReport(
+            CommandEventType::FrameSync,
+            {.Checksum = ScenarioChecksum, .Delay = static_cast<uint8_t>(FrameDelay)});
+        sync.Frame = static_cast<uint32_t>(GameFrame + FrameDelay);
+        sync.Sender = peer.Id;
+        sync.SenderHouse = peer.House;
+        ByteWriter writer;
+        Record record(writer);
+        sync.Fields(record);
+        return writer.Release();
+    }
+
+    std::vector<Peer> peers_;
+};
+
+TEST_F(NetworkGame, DropsASilentPlayerAndPlaysOnWithTheOthers) {
+    RunUntil([] { return GameFrame == 10; });
+    Ann().Talking = false;
+    const int silent = tick_;
+    RunUntil([] { return PlayerCount < 3; });
+    EXPECT_GT(tick_ - silent, 15 * TicksPerSecond);
+    EXPECT_FALSE(IpxNetwork.IndexOfConnection(ToInt(Ann().Id)));
+    EXPECT_TRUE(IpxNetwork.IndexOfConnection(ToInt(Bob().Id)));
+
+    const int frame = GameFrame;
+    RunUntil([frame] { return GameFrame == frame + 10; });
+    EXPECT_EQ(GameFrame, frame + 10);
+    EXPECT_EQ(PlayerCount, 2);
+}
+
+// The background poll takes the player out in the middle of the wait.
+TEST_F(NetworkGame, DoesNotWaitForAPlayerWhoHasSignedOff) {
+    RunUntil([] { return GameFrame == 10; });
+    Ann().Talking = false;
+    Ann().Host->Send({.Kind = Kind::SignOff, .Name = "Ann"});
+    const int silent = tick_;
+    RunUntil([] { return PlayerCount < 3; });
+    EXPECT_LT(tick_ - silent, 3 * TicksPerSecond);
+
+    const int frame = GameFrame;
+    RunUntil([frame] { return GameFrame == frame + 10; });
+    EXPECT_EQ(GameFrame, frame + 10);
+    EXPECT_EQ(PlayerIds[1], Bob().Id);
 }
 
 class SerialSetup : public SetupTest {
