@@ -9,6 +9,7 @@
 #include "netplay/dialogs/network_dialogs.h"
 #include "netplay/dialogs/option_controls.h"
 #include "netplay/dialogs/serial_dialogs.h"
+#include "netplay/session/chat.h"
 #include "netplay/session/network_session.h"
 #include "netplay/session/serial_session.h"
 #include "simulation/events/event_queue.h"
@@ -35,6 +36,20 @@ GameOptions OptionsWith(int credits, int scenario = 7) {
 
 std::vector<std::string> SeatedNames() {
     return {PlayerNames.begin(), PlayerNames.begin() + PlayerCount};
+}
+
+// What a machine that waits in the present frame says.
+ByteBuffer FrameSyncOf(PlayerId sender, HouseId house) {
+    CommandEvent sync = CommandEvent::MakeFrameReport(
+        CommandEventType::FrameSync,
+        {.Checksum = ScenarioChecksum, .Delay = static_cast<uint8_t>(FrameDelay)});
+    sync.Frame = static_cast<uint32_t>(GameFrame + FrameDelay);
+    sync.Sender = sender;
+    sync.SenderHouse = house;
+    ByteWriter writer;
+    Record record(writer);
+    sync.Fields(record);
+    return writer.Release();
 }
 
 class SetupTest : public MapScreenTest {
@@ -318,7 +333,8 @@ protected:
             std::array<uint8_t, MaxPrivateDataSize> buffer;
             while (peer.Host->Network.ReceivePrivate(buffer)) {
             }
-            if (peer.Talking) peer.Host->Network.SendPrivate(SyncOf(peer), Delivery::Unreliable);
+            if (peer.Talking)
+                peer.Host->Network.SendPrivate(FrameSyncOf(peer.Id, peer.House), Delivery::Unreliable);
         }
     }
 
@@ -341,19 +357,6 @@ private:
         PlayerHouseIds[PlayerCount] = house;
         PlayerNames[PlayerCount++] = name;
         peers_.push_back({&machine, id, house});
-    }
-
-    static ByteBuffer SyncOf(const Peer& peer) {
-        CommandEvent sync = CommandEvent::MakeFrameReport(
-            CommandEventType::FrameSync,
-            {.Checksum = ScenarioChecksum, .Delay = static_cast<uint8_t>(FrameDelay)});
-        sync.Frame = static_cast<uint32_t>(GameFrame + FrameDelay);
-        sync.Sender = peer.Id;
-        sync.SenderHouse = peer.House;
-        ByteWriter writer;
-        Record record(writer);
-        sync.Fields(record);
-        return writer.Release();
     }
 
     std::vector<Peer> peers_;
@@ -478,6 +481,107 @@ TEST_F(SerialSetup, HostTakesAChangeOfSideThatCrossesTheStart) {
 TEST_F(SerialSetup, HostDoesNotStartWhenASignOffCrossesTheStart) {
     onStart_ = [&] { Send({.Kind = SerialKind::SignOff}); };
     EXPECT_FALSE(Host());
+}
+
+// A cable game against a machine that only ever reports the frame that this one is in.
+class SerialGame : public SerialSetup {
+protected:
+    static constexpr PlayerId Other = MakePlayerId(1, Second);
+
+    void SetUp() override {
+        SerialSetup::SetUp();
+        GameType = GameMode::NullModem;
+        SerialMode = SerialRole::NullModemHost;
+    }
+
+    void TearDown() override {
+        GameType = GameMode::SinglePlayer;
+        SerialSetup::TearDown();
+    }
+
+    void Begin() {
+        FrameDelay = 5;
+        GameFrame = 0;
+        PlayerCount = 2;
+        PlayerIds[0] = OwnPlayerId = MakePlayerId(0, First);
+        PlayerIds[1] = Other;
+        PlayerHouseIds[0] = LocalHouse->Id();
+        PlayerHouseIds[1] = Second;
+        PlayerNames[0] = PlayerHandle;
+        PlayerNames[1] = "Ann";
+        Talking = true;
+        RunUntil([] { return GameFrame == 10; });
+    }
+
+    void ServeOthers() override {
+        cable_.Service();
+        other_.Pump();
+        std::array<uint8_t, MaxSerialDataSize> buffer;
+        while (const auto data = other_.ReceivePacket(buffer)) {
+            const std::optional<SerialPacket> packet = SerialPacket::Decode(*data);
+            if (packet && packet->Kind == SerialKind::Connect && AnswersCalls) {
+                other_.SendPacket(SerialPacket{.Kind = SerialKind::Connect, .Id = Other}.Encode(),
+                                  Delivery::Reliable);
+                Talking = true;
+            }
+        }
+        if (Talking) other_.SendPacket(FrameSyncOf(Other, Second), Delivery::Unreliable);
+    }
+
+    // The engine's share of frames.
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 100 && GameInProgress && !condition(); ++frame, ++GameFrame) {
+            RunSerialLockStepFrame();
+        }
+    }
+
+    void GoesOnAlone() {
+        const int frame = GameFrame;
+        RunUntil([frame] { return GameFrame == frame + 10; });
+        EXPECT_EQ(GameFrame, frame + 10);
+        EXPECT_EQ(PlayerCount, 1);
+    }
+
+    bool Talking = true;
+    bool AnswersCalls = false;
+};
+
+TEST_F(SerialGame, TheOtherLeavesBySignOffOrByTheBareExitRecord) {
+    const ByteBuffer exit = {ToInt(CommandEventType::Exit), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const ByteBuffer signOff =
+        SerialPacket{.Kind = SerialKind::SignOff, .Role = SerialRole::NullModemJoin}.Encode();
+    for (const ByteBuffer& farewell : {signOff, exit}) {
+        Begin();
+        Talking = false;
+        other_.SendPacket(farewell, Delivery::Unreliable);
+        const int silent = tick_;
+        RunUntil([] { return PlayerCount == 1; });
+        EXPECT_LT(tick_ - silent, 3 * TicksPerSecond) << farewell.size();
+        GoesOnAlone();
+    }
+}
+
+TEST_F(SerialGame, ShowsWhatTheOtherSaysWhileItWaits) {
+    Begin();
+    Talking = false;
+    other_.SendPacket(
+        SerialPacket{.Kind = SerialKind::Message, .Name = "Ann", .Message = "Hello", .Id = Other}.Encode(),
+        Delivery::Reliable);
+    LastChatLine.clear();
+    RunUntil([] { return !LastChatLine.empty(); });
+    EXPECT_EQ(LastChatLine, "Hello");
+}
+
+TEST_F(SerialGame, CallsTheOtherAgainWhenItFallsSilent) {
+    Begin();
+    Talking = false;
+    AnswersCalls = true;
+    const int silent = tick_;
+    RunUntil([] { return GameFrame == 30; });
+    EXPECT_GT(tick_ - silent, 15 * TicksPerSecond);
+    EXPECT_EQ(GameFrame, 30);
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_TRUE(GameInProgress);
 }
 
 }  // namespace
