@@ -483,6 +483,26 @@ TEST_F(SerialSetup, HostDoesNotStartWhenASignOffCrossesTheStart) {
     EXPECT_FALSE(Host());
 }
 
+TEST_F(SerialSetup, NegotiationMakesTheLaterCallerJoin) {
+    constexpr std::optional<uint32_t> Silent;
+    const struct {
+        int Tick;
+        std::optional<uint32_t> Stamp;  // of the other's call
+        Negotiation Outcome;
+    } cases[] = {
+        {10, 0, Negotiation::Join},  // the other called first
+        {10, Silent, Negotiation::Host},
+        {100, UINT32_MAX, Negotiation::Join},
+        {100, 0, Negotiation::Host},
+    };
+    for (const auto& [tick, stamp, outcome] : cases) {
+        if (stamp) At(tick_ + tick, [&] { Send({.Kind = SerialKind::Connect, .TimeStamp = *stamp}); });
+        heard_.clear();
+        EXPECT_EQ(NullModemNegotiate(), outcome) << tick;
+        EXPECT_EQ(heard_.size(), tick < 80 && stamp ? 0u : 1u) << tick;
+    }
+}
+
 // A cable game against a machine that only ever reports the frame that this one is in.
 class SerialGame : public SerialSetup {
 protected:
