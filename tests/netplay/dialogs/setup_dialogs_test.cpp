@@ -531,6 +531,7 @@ protected:
         PlayerNames[1] = "Ann";
         Talking = true;
         RunUntil([] { return GameFrame == 10; });
+        EXPECT_EQ(GameFrame, 10);
     }
 
     void ServeOthers() override {
@@ -566,11 +567,13 @@ protected:
     bool AnswersCalls = false;
 };
 
-TEST_F(SerialGame, TheOtherLeavesBySignOffOrByTheBareExitRecord) {
+// Its set-up dialog's timing packet shows as well that it has left the game.
+TEST_F(SerialGame, TheOtherLeavesBySignOffByTheBareExitRecordOrForItsDialog) {
     const ByteBuffer exit = {ToInt(CommandEventType::Exit), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const ByteBuffer signOff =
-        SerialPacket{.Kind = SerialKind::SignOff, .Role = SerialRole::NullModemJoin}.Encode();
-    for (const ByteBuffer& farewell : {signOff, exit}) {
+    const auto packet = [](SerialKind kind) {
+        return SerialPacket{.Kind = kind, .Role = SerialRole::NullModemJoin}.Encode();
+    };
+    for (const ByteBuffer& farewell : {packet(SerialKind::SignOff), exit, packet(SerialKind::Timing)}) {
         Begin();
         Talking = false;
         other_.SendPacket(farewell, Delivery::Unreliable);
