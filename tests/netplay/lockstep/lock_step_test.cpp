@@ -4,7 +4,9 @@
 
 #include <deque>
 #include <functional>
+#include <random>
 #include <set>
+#include <tuple>
 
 #include "core/random.h"
 #include "core/record.h"
@@ -195,6 +197,21 @@ TEST_F(LockStepTest, WaitsForOrdersSentJustBeforeTheDelayRose) {
     EXPECT_TRUE(GameInProgress);
 }
 
+TEST_F(LockStepTest, TakesTheFrameDelayFromTheFirstPlayerAlone) {
+    for (const auto& [local, sender, delay] : {std::tuple{0, 1, 3}, {1, 0, 9}, {1, 2, 3}}) {
+        ASSERT_TRUE(game_.Start("", LinkedGame(3, local)));
+        link_.Inbox.clear();
+        FrameDelay = 3;
+        std::set<int> others = {0, 1, 2};
+        others.erase(local);
+
+        Run(1, others);
+        Order(sender, {CommandEvent::MakeFrameReport(Type::ResponseTime, {.Delay = 9})});
+        Run(4, others);
+        EXPECT_EQ(FrameDelay, delay) << local << sender;
+    }
+}
+
 TEST_F(LockStepTest, APlayersExitDoesNotSkipTheNextPlayer) {
     Run(1);
     Order(1, {CommandEvent::Make(Type::Exit)});
@@ -261,6 +278,27 @@ TEST_F(LockStepTest, DropsForgedAndMalformedRecords) {
     EXPECT_EQ(GameSpeed(), 4);
     EXPECT_EQ(PlayerCount, 3);
     EXPECT_EQ(ShellStandIn.Boxes, Texts{});
+}
+
+// Whatever a player may send in his own name, the game neither breaks nor hangs.
+TEST_F(LockStepTest, BearsAnyOrdersInAPlayersName) {
+    std::mt19937 bytes(7);
+    Run(1);
+    for (int frame = 0; frame < 200 && GameInProgress; ++frame) {
+        Events orders(1 + bytes() % 40);
+        for (CommandEvent& order : orders) {
+            // Some are of no type at all. An exit, or a frame record among the orders, would rightly cost
+            // the player his seat, and is left out.
+            order.Type = static_cast<Type>(bytes() % 32);
+            if (order.Type == Type::Exit || order.Type == Type::FrameSync || order.Type == Type::FrameInfo)
+                order.Type = Type::Empty;
+            for (uint8_t& byte : order.Payload) byte = static_cast<uint8_t>(bytes());
+        }
+        Order(1, orders);
+        Run(1);
+    }
+    EXPECT_EQ(GameFrame, 201);
+    EXPECT_EQ(PlayerCount, 3);
 }
 
 TEST_F(LockStepTest, ReportsAnotherScenario) {
