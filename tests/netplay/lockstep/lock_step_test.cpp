@@ -118,6 +118,16 @@ protected:
         }
     }
 
+    // A new game, with this machine in another seat.
+    void Restart(int local) {
+        ASSERT_TRUE(game_.Start("", LinkedGame(3, local)));
+        link_.Inbox.clear();
+        link_.Delayed.clear();
+        sent_ = {};
+        ShellStandIn.Boxes.clear();
+        ShellStandIn.Messages.clear();
+    }
+
     static CommandEvent Speed(uint32_t speed) { return CommandEvent::MakeWithValue(Type::GameSpeed, speed); }
     static int GameSpeed() { return ShellStandIn.Settings.GameSpeed; }
 
@@ -199,8 +209,7 @@ TEST_F(LockStepTest, WaitsForOrdersSentJustBeforeTheDelayRose) {
 
 TEST_F(LockStepTest, TakesTheFrameDelayFromTheFirstPlayerAlone) {
     for (const auto& [local, sender, delay] : {std::tuple{0, 1, 3}, {1, 0, 9}, {1, 2, 3}}) {
-        ASSERT_TRUE(game_.Start("", LinkedGame(3, local)));
-        link_.Inbox.clear();
+        Restart(local);
         FrameDelay = 3;
         std::set<int> others = {0, 1, 2};
         others.erase(local);
@@ -209,6 +218,7 @@ TEST_F(LockStepTest, TakesTheFrameDelayFromTheFirstPlayerAlone) {
         Order(sender, {CommandEvent::MakeFrameReport(Type::ResponseTime, {.Delay = 9})});
         Run(4, others);
         EXPECT_EQ(FrameDelay, delay) << local << sender;
+        EXPECT_EQ(PlayerCount, 3);
     }
 }
 
@@ -326,9 +336,7 @@ TEST_F(LockStepTest, ReportsALateOrderButNotAnOldChecksum) {
 // Whatever has not run in that frame is dropped with the others' orders, or it would be found late.
 TEST_F(LockStepTest, APlayerOutOfSyncCanGoOnAlone) {
     for (const int local : {0, 2}) {
-        ASSERT_TRUE(game_.Start("", LinkedGame(3, local)));
-        ShellStandIn.Boxes.clear();
-        link_.Inbox.clear();
+        Restart(local);
         const std::set<int> others = local == 0 ? std::set{1, 2} : std::set{0, 1};
         const int reporter = *others.begin();
 
