@@ -69,8 +69,8 @@ protected:
     // Drops a packet that is malformed or not in the player's name.
     void TakeEventPacket(Bytes packet, PlayerId player);
 
-    // As lost. The others that hold the wait up may only have been waiting for the same player, and
-    // get the full time again.
+    // As lost. The others who hold the wait up may only have been waiting for him, and get the full
+    // time again.
     void DropLaggard(Wait& wait, PlayerId laggard);
 
     static void EndGameWith(Text reason);
