@@ -42,6 +42,16 @@ bool ShowsOtherGame(const CommandEvent& frameInfo) {
            SyncChecksumOfFrame(static_cast<uint32_t>(sent)) != frameInfo.Report().Checksum;
 }
 
+// Another player's OPTIONS opens the menu on his machine alone. Only the first player times the links,
+// for everybody.
+bool IsCarriedOutHere(const CommandEvent& event) {
+    switch (event.Type) {
+        case CommandEventType::Options: return event.Sender == OwnPlayerId;
+        case CommandEventType::ResponseTime: return event.Sender == PlayerIds[0];
+        default: return true;
+    }
+}
+
 bool IsPast(const CommandEvent& event) {
     return static_cast<int>(event.Frame) < GameFrame;
 }
@@ -229,10 +239,9 @@ bool LockStep::Execute(const CommandEvent& event) {
         return false;
     }
 
-    const bool isOwn = event.Sender == OwnPlayerId;
-    if (event.Type == CommandEventType::Exit && !isOwn) {
+    if (event.Type == CommandEventType::Exit && event.Sender != OwnPlayerId) {
         RemovePlayer(event.Sender, Departure::SignedOff);
-    } else if (event.Type != CommandEventType::Options || isOwn) {
+    } else if (IsCarriedOutHere(event)) {
         ExecuteCommandEvent(event);
     }
     return true;
@@ -251,6 +260,12 @@ void LockStep::FallOutOfSync() {
         if (ScheduledEventQueue[i].IsDue()) ScheduledEventQueue[i].Executed = true;
     }
     WorldMap.RequestRedraw(Redraw::Complete);
+}
+
+void LockStep::DropLaggard(Wait& wait, PlayerId laggard) {
+    RemovePlayer(laggard, Departure::Lost);
+    UncoverMap(wait);
+    wait.Clock.Set(0);
 }
 
 void LockStep::EndGameWith(Text reason) {

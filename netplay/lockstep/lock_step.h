@@ -5,6 +5,7 @@
 // becomes of a wait that goes on too long.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,7 @@ protected:
 
         uint32_t Limit() const { return IsHandshake ? HandshakeLimit : FrameLimit; }
         bool IsOverdue() const { return Clock.Elapsed() > Limit(); }
+        uint32_t TicksLeft() const { return Limit() - std::min(Clock.Elapsed(), Limit()); }
 
         bool IsHandshake = false;
         TickTimer Clock{TickSource::System, true};
@@ -66,6 +68,10 @@ protected:
 
     // Drops a packet that is malformed or not in the player's name.
     void TakeEventPacket(Bytes packet, PlayerId player);
+
+    // As lost. The others who hold the wait up may only have been waiting for him, and get the full
+    // time again.
+    void DropLaggard(Wait& wait, PlayerId laggard);
 
     static void EndGameWith(Text reason);
     static void UncoverMap(Wait& wait);

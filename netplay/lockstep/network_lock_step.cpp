@@ -51,17 +51,10 @@ private:
 
     void Endure(Wait& wait, PlayerId laggard) override {
         if (wait.IsOverdue())
-            return wait.IsHandshake ? EndGameWith(Text::NotResponding) : Drop(wait, laggard);
+            return wait.IsHandshake ? EndGameWith(Text::NotResponding) : DropLaggard(wait, laggard);
         if (!IsWorthTelling(wait)) return;
         ShowCountdown(wait, laggard);
         if (TakeEscape()) GameInProgress = false;
-    }
-
-    // Whoever else is late may only have been waiting for the same player, and gets the full time.
-    static void Drop(Wait& wait, PlayerId laggard) {
-        RemoveNetworkPlayer(laggard, Departure::Lost);
-        UncoverMap(wait);
-        wait.Clock.Set(0);
     }
 
     bool IsWorthTelling(const Wait& wait) const {
@@ -73,7 +66,7 @@ private:
     }
 
     void ShowCountdown(Wait& wait, PlayerId laggard) {
-        const int seconds = static_cast<int>((wait.Limit() - wait.Clock.Elapsed()) / TicksPerSecond);
+        const int seconds = static_cast<int>(wait.TicksLeft() / TicksPerSecond);
         if (wait.CoversMap) {
             if (seconds < secondsShown_) ShowWaitingTime(seconds);
         } else if (wait.IsHandshake) {

@@ -1,6 +1,7 @@
 #include "netplay/session/multiplayer_settings.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "core/archive_file.h"
 #include "core/profile.h"
@@ -32,8 +33,12 @@ DialMethod DialMethodOf(std::string_view letter) {
     return EqualsIgnoringCase(letter, LetterOf(DialMethod::Pulse)) ? DialMethod::Pulse : DialMethod::Tone;
 }
 
-int PortAddressOf(std::string_view digits) {
-    return static_cast<int>(std::strtoul(std::string(digits.substr(0, MaxPortDigits)).c_str(), nullptr, 16));
+// Nothing when the text does not begin with a hexadecimal number.
+std::optional<int> PortAddressOf(std::string_view digits) {
+    const std::string text(digits.substr(0, MaxPortDigits));
+    char* end = nullptr;
+    const auto address = static_cast<int>(std::strtoul(text.c_str(), &end, 16));
+    return end != text.c_str() ? std::optional(address) : std::nullopt;
 }
 
 void MendIndexes(SerialSettings& settings) {
@@ -62,7 +67,8 @@ SerialSettings ReadSerialDefaults(std::string_view text) {
     };
 
     SerialSettings settings{
-        .PortAddress = PortAddressOf(ProfileGetString(SerialSection, "Port", "0", text)),
+        .PortAddress = PortAddressOf(ProfileGetString(SerialSection, "Port", "0", text))
+                           .value_or(DefaultSerialSettings.PortAddress),
         .Irq = number("IRQ", SerialSettings::NotSet),
         .Baud = number("Baud", SerialSettings::NotSet),
         .DialMethod = DialMethodOf(ProfileGetString(SerialSection, "DialMethod", "T", text, 1)),
@@ -102,7 +108,7 @@ PhoneBookEntry ParsePhoneBookLine(std::string_view line) {
     SerialSettings& settings = entry.Settings;
     entry.Name = UpperCase(next().substr(0, PhoneBookEntry::MaxTextLength));
     entry.Number = UpperCase(next().substr(0, PhoneBookEntry::MaxTextLength));
-    settings.PortAddress = PortAddressOf(next());
+    settings.PortAddress = PortAddressOf(next()).value_or(SerialSettings::NoPort);
     takeNumber(settings.Irq);
     takeNumber(settings.Baud);
     settings.DialMethod = DialMethodOf(next());

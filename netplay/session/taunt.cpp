@@ -16,17 +16,20 @@ const PlayerHouse* FirstComputerPlayer() {
     return nullptr;
 }
 
-// One time in four it is the players' own last line, and a third of those times jumbled.
+// One time in four it is the players' own last line, and a third of those times jumbled. The two draws
+// are the game's own, and every machine makes them, whatever its last line; only the jumbling is local.
 std::string ChooseTaunt() {
-    if (RandomBetween(0, 3) != 2)
-        return std::string(TextFor(TauntTexts[RandomBetween(0, TauntTexts.Count() - 1)]));
-    if (RandomBetween(0, 2) == 1) ShuffleWords(LastChatLine);
+    constexpr int OwnLine = 2;
+    constexpr int Jumbled = 1;
+
+    if (RandomInSpan(0, 3) != OwnLine)
+        return std::string(TextFor(TauntTexts[RandomInSpan(0, TauntTexts.Count() - 1)]));
+    if (RandomInSpan(0, 2) == Jumbled) ShuffleWords(LastChatLine);
     return LastChatLine;
 }
 
 }  // namespace
 
-// Machines differ in their last chat line, and so in how many numbers they draw here.
 void ShowComputerTaunt() {
     const PlayerHouse* house = FirstComputerPlayer();
     if (!house) return;

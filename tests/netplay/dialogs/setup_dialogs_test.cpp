@@ -1,17 +1,23 @@
-// The real set-up dialogs, played by script, against other machines that the tests play packet by packet.
+// The real set-up dialogs, played by script, and the network game that follows them, against other machines
+// that the tests play packet by packet.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <list>
 
+#include "core/record.h"
 #include "netplay/dialogs/network_dialogs.h"
 #include "netplay/dialogs/option_controls.h"
 #include "netplay/dialogs/serial_dialogs.h"
+#include "netplay/session/chat.h"
 #include "netplay/session/network_session.h"
 #include "netplay/session/serial_session.h"
 #include "simulation/events/event_queue.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
 #include "tests/support/loopback_network.h"
 #include "tests/support/pseudo_terminal.h"
+#include "world/game_state.h"
+#include "world/needs.h"
 
 namespace {
 
@@ -30,6 +36,20 @@ GameOptions OptionsWith(int credits, int scenario = 7) {
 
 std::vector<std::string> SeatedNames() {
     return {PlayerNames.begin(), PlayerNames.begin() + PlayerCount};
+}
+
+// What a machine that waits in the present frame says.
+ByteBuffer FrameSyncOf(PlayerId sender, HouseId house) {
+    CommandEvent sync = CommandEvent::MakeFrameReport(
+        CommandEventType::FrameSync,
+        {.Checksum = ScenarioChecksum, .Delay = static_cast<uint8_t>(FrameDelay)});
+    sync.Frame = static_cast<uint32_t>(GameFrame + FrameDelay);
+    sync.Sender = sender;
+    sync.SenderHouse = house;
+    ByteWriter writer;
+    Record record(writer);
+    sync.Fields(record);
+    return writer.Release();
 }
 
 class SetupTest : public MapScreenTest {
@@ -279,6 +299,99 @@ TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
     EXPECT_TRUE(ann.HeardOf(Kind::Go).empty());
 }
 
+// The network's lock-step against machines that only ever report the frame that this one is in.
+class NetworkGame : public NetworkSetup {
+protected:
+    struct Peer {
+        Machine* Host = nullptr;  // of its program
+        PlayerId Id{};
+        HouseId House = HouseId::None;
+        bool Talking = true;
+    };
+
+    void SetUp() override {
+        NetworkSetup::SetUp();
+        NetworkGameOpen = false;
+        FrameDelay = 3;
+        GameFrame = 0;
+        PlayerCount = 1;
+        PlayerIds[0] = OwnPlayerId = MakePlayerId(0, First);
+        PlayerHouseIds[0] = LocalHouse->Id();
+        PlayerNames[0] = PlayerHandle;
+        Seat("Ann", MakePlayerId(1, Second), Second);
+        Seat("Bob", MakePlayerId(2, First), HouseId::Multi1);
+    }
+
+    void TearDown() override {
+        CloseNetworkConnections();
+        NetworkSetup::TearDown();
+    }
+
+    void ServeOthers() override {
+        NetworkSetup::ServeOthers();
+        for (Peer& peer : peers_) {
+            std::array<uint8_t, MaxPrivateDataSize> buffer;
+            while (peer.Host->Network.ReceivePrivate(buffer)) {
+            }
+            if (peer.Talking)
+                peer.Host->Network.SendPrivate(FrameSyncOf(peer.Id, peer.House), Delivery::Unreliable);
+        }
+    }
+
+    // The engine's share of frames. The world stands still: it has no players' houses.
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 100 && GameInProgress && !condition(); ++frame, ++GameFrame) {
+            RunNetworkLockStepFrame();
+        }
+    }
+
+    Peer& Ann() { return peers_[0]; }
+    Peer& Bob() { return peers_[1]; }
+
+private:
+    void Seat(const std::string& name, PlayerId id, HouseId house) {
+        Machine& machine = Add(name);
+        IpxNetwork.CreateConnection(ToInt(id), name, *machine.Network.GetOwnAddress());
+        machine.Network.CreateConnection(ToInt(OwnPlayerId), PlayerHandle, *IpxNetwork.GetOwnAddress());
+        PlayerIds[PlayerCount] = id;
+        PlayerHouseIds[PlayerCount] = house;
+        PlayerNames[PlayerCount++] = name;
+        peers_.push_back({&machine, id, house});
+    }
+
+    std::vector<Peer> peers_;
+};
+
+TEST_F(NetworkGame, DropsASilentPlayerAndPlaysOnWithTheOthers) {
+    RunUntil([] { return GameFrame == 10; });
+    Ann().Talking = false;
+    const int silent = tick_;
+    RunUntil([] { return PlayerCount < 3; });
+    EXPECT_GT(tick_ - silent, 15 * TicksPerSecond);
+    EXPECT_FALSE(IpxNetwork.IndexOfConnection(ToInt(Ann().Id)));
+    EXPECT_TRUE(IpxNetwork.IndexOfConnection(ToInt(Bob().Id)));
+
+    const int frame = GameFrame;
+    RunUntil([frame] { return GameFrame == frame + 10; });
+    EXPECT_EQ(GameFrame, frame + 10);
+    EXPECT_EQ(PlayerCount, 2);
+}
+
+// The background poll takes the player out in the middle of the wait.
+TEST_F(NetworkGame, DoesNotWaitForAPlayerWhoHasSignedOff) {
+    RunUntil([] { return GameFrame == 10; });
+    Ann().Talking = false;
+    Ann().Host->Send({.Kind = Kind::SignOff, .Name = "Ann"});
+    const int silent = tick_;
+    RunUntil([] { return PlayerCount < 3; });
+    EXPECT_LT(tick_ - silent, 3 * TicksPerSecond);
+
+    const int frame = GameFrame;
+    RunUntil([frame] { return GameFrame == frame + 10; });
+    EXPECT_EQ(GameFrame, frame + 10);
+    EXPECT_EQ(PlayerIds[1], Bob().Id);
+}
+
 class SerialSetup : public SetupTest {
 protected:
     using SerialKind = SerialPacketKind;
@@ -368,6 +481,130 @@ TEST_F(SerialSetup, HostTakesAChangeOfSideThatCrossesTheStart) {
 TEST_F(SerialSetup, HostDoesNotStartWhenASignOffCrossesTheStart) {
     onStart_ = [&] { Send({.Kind = SerialKind::SignOff}); };
     EXPECT_FALSE(Host());
+}
+
+TEST_F(SerialSetup, NegotiationMakesTheLaterCallerJoin) {
+    constexpr std::optional<uint32_t> Silent;
+    const struct {
+        int Tick;
+        std::optional<uint32_t> Stamp;  // of the other's call
+        Negotiation Outcome;
+    } cases[] = {
+        {10, 0, Negotiation::Join},  // the other called first
+        {10, Silent, Negotiation::Host},
+        {100, UINT32_MAX, Negotiation::Join},
+        {100, 0, Negotiation::Host},
+    };
+    for (const auto& [tick, stamp, outcome] : cases) {
+        if (stamp) At(tick_ + tick, [&] { Send({.Kind = SerialKind::Connect, .TimeStamp = *stamp}); });
+        heard_.clear();
+        EXPECT_EQ(NullModemNegotiate(), outcome) << tick;
+        EXPECT_EQ(heard_.size(), tick < 80 && stamp ? 0u : 1u) << tick;
+    }
+}
+
+// A cable game against a machine that only ever reports the frame that this one is in.
+class SerialGame : public SerialSetup {
+protected:
+    static constexpr PlayerId Other = MakePlayerId(1, Second);
+
+    void SetUp() override {
+        SerialSetup::SetUp();
+        GameType = GameMode::NullModem;
+        SerialMode = SerialRole::NullModemHost;
+    }
+
+    void TearDown() override {
+        GameType = GameMode::SinglePlayer;
+        SerialSetup::TearDown();
+    }
+
+    void Begin() {
+        FrameDelay = 5;
+        GameFrame = 0;
+        PlayerCount = 2;
+        PlayerIds[0] = OwnPlayerId = MakePlayerId(0, First);
+        PlayerIds[1] = Other;
+        PlayerHouseIds[0] = LocalHouse->Id();
+        PlayerHouseIds[1] = Second;
+        PlayerNames[0] = PlayerHandle;
+        PlayerNames[1] = "Ann";
+        Talking = true;
+        RunUntil([] { return GameFrame == 10; });
+        EXPECT_EQ(GameFrame, 10);
+    }
+
+    void ServeOthers() override {
+        cable_.Service();
+        other_.Pump();
+        std::array<uint8_t, MaxSerialDataSize> buffer;
+        while (const auto data = other_.ReceivePacket(buffer)) {
+            const std::optional<SerialPacket> packet = SerialPacket::Decode(*data);
+            if (packet && packet->Kind == SerialKind::Connect && AnswersCalls) {
+                other_.SendPacket(SerialPacket{.Kind = SerialKind::Connect, .Id = Other}.Encode(),
+                                  Delivery::Reliable);
+                Talking = true;
+            }
+        }
+        if (Talking) other_.SendPacket(FrameSyncOf(Other, Second), Delivery::Unreliable);
+    }
+
+    // The engine's share of frames.
+    void RunUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 100 && GameInProgress && !condition(); ++frame, ++GameFrame) {
+            RunSerialLockStepFrame();
+        }
+    }
+
+    void GoesOnAlone() {
+        const int frame = GameFrame;
+        RunUntil([frame] { return GameFrame == frame + 10; });
+        EXPECT_EQ(GameFrame, frame + 10);
+        EXPECT_EQ(PlayerCount, 1);
+    }
+
+    bool Talking = true;
+    bool AnswersCalls = false;
+};
+
+// Its set-up dialog's timing packet shows as well that it has left the game.
+TEST_F(SerialGame, TheOtherLeavesBySignOffByTheBareExitRecordOrForItsDialog) {
+    const ByteBuffer exit = {ToInt(CommandEventType::Exit), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const auto packet = [](SerialKind kind) {
+        return SerialPacket{.Kind = kind, .Role = SerialRole::NullModemJoin}.Encode();
+    };
+    for (const ByteBuffer& farewell : {packet(SerialKind::SignOff), exit, packet(SerialKind::Timing)}) {
+        Begin();
+        Talking = false;
+        other_.SendPacket(farewell, Delivery::Unreliable);
+        const int silent = tick_;
+        RunUntil([] { return PlayerCount == 1; });
+        EXPECT_LT(tick_ - silent, 3 * TicksPerSecond) << farewell.size();
+        GoesOnAlone();
+    }
+}
+
+TEST_F(SerialGame, ShowsWhatTheOtherSaysWhileItWaits) {
+    Begin();
+    Talking = false;
+    other_.SendPacket(
+        SerialPacket{.Kind = SerialKind::Message, .Name = "Ann", .Message = "Hello", .Id = Other}.Encode(),
+        Delivery::Reliable);
+    LastChatLine.clear();
+    RunUntil([] { return !LastChatLine.empty(); });
+    EXPECT_EQ(LastChatLine, "Hello");
+}
+
+TEST_F(SerialGame, CallsTheOtherAgainWhenItFallsSilent) {
+    Begin();
+    Talking = false;
+    AnswersCalls = true;
+    const int silent = tick_;
+    RunUntil([] { return GameFrame == 30; });
+    EXPECT_GT(tick_ - silent, 15 * TicksPerSecond);
+    EXPECT_EQ(GameFrame, 30);
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_TRUE(GameInProgress);
 }
 
 }  // namespace

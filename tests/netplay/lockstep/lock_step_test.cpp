@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <random>
 #include <set>
+#include <tuple>
 
 #include "core/random.h"
 #include "core/record.h"
@@ -40,6 +43,7 @@ public:
     std::deque<Packet> Inbox;
     std::deque<Packet> Delayed;  // arrives only when it is waited for
     std::vector<Sending> Sent;
+    std::function<void()> Meanwhile;  // in each pass of a wait, as the background poll
     int Unacknowledged = 0;
     uint32_t Response = 0;
 
@@ -69,8 +73,9 @@ private:
     }
 
     void Endure(Wait& wait, PlayerId laggard) override {
+        if (Meanwhile) Meanwhile();
         std::swap(Inbox, Delayed);
-        if (wait.IsOverdue()) RemovePlayer(laggard, Departure::Lost);
+        if (wait.IsOverdue()) DropLaggard(wait, laggard);
     }
 };
 
@@ -111,6 +116,16 @@ protected:
             for (const int player : talking) Order(player, {});
             link_.RunFrame();
         }
+    }
+
+    // A new game, with this machine in another seat.
+    void Restart(int local) {
+        ASSERT_TRUE(game_.Start("", LinkedGame(3, local)));
+        link_.Inbox.clear();
+        link_.Delayed.clear();
+        sent_ = {};
+        ShellStandIn.Boxes.clear();
+        ShellStandIn.Messages.clear();
     }
 
     static CommandEvent Speed(uint32_t speed) { return CommandEvent::MakeWithValue(Type::GameSpeed, speed); }
@@ -192,6 +207,21 @@ TEST_F(LockStepTest, WaitsForOrdersSentJustBeforeTheDelayRose) {
     EXPECT_TRUE(GameInProgress);
 }
 
+TEST_F(LockStepTest, TakesTheFrameDelayFromTheFirstPlayerAlone) {
+    for (const auto& [local, sender, delay] : {std::tuple{0, 1, 3}, {1, 0, 9}, {1, 2, 3}}) {
+        Restart(local);
+        FrameDelay = 3;
+        std::set<int> others = {0, 1, 2};
+        others.erase(local);
+
+        Run(1, others);
+        Order(sender, {CommandEvent::MakeFrameReport(Type::ResponseTime, {.Delay = 9})});
+        Run(4, others);
+        EXPECT_EQ(FrameDelay, delay) << local << sender;
+        EXPECT_EQ(PlayerCount, 3);
+    }
+}
+
 TEST_F(LockStepTest, APlayersExitDoesNotSkipTheNextPlayer) {
     Run(1);
     Order(1, {CommandEvent::Make(Type::Exit)});
@@ -205,12 +235,39 @@ TEST_F(LockStepTest, APlayersExitDoesNotSkipTheNextPlayer) {
     EXPECT_EQ(PlayerCount, 2);
 }
 
+TEST_F(LockStepTest, APlayerWhoLeavesDuringAWaitLeavesTheOthersAsTheyWere) {
+    Run(1);
+    link_.Meanwhile = [] {
+        if (PlayerCount == 3) UnseatPlayer(1, Departure::SignedOff);
+    };
+    link_.Delayed.push_back({ids_[2], InfoOf(2, {Speed(1)})});
+    Run(1, {});
+    Run(5, {2});
+    EXPECT_EQ(GameSpeed(), 1);
+    EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<298> Player1"});
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_TRUE(GameInProgress);
+}
+
 TEST_F(LockStepTest, DropsOnlyThePeerThatFellSilent) {
     Run(5);
     Run(20, {2});
     EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<297> Player1"});
     EXPECT_EQ(PlayerIds[1], ids_[2]);
     EXPECT_TRUE(GameInProgress);
+}
+
+TEST_F(LockStepTest, ADropGivesTheOthersTheirFullTimeAgain) {
+    Run(1);
+    Run(2, {});
+    int passes = 0;
+    link_.Meanwhile = [&] {
+        if (PlayerCount == 2 && ++passes == 100) link_.Inbox.push_back({ids_[2], InfoOf(2)});
+    };
+    Run(1, {});
+    EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<297> Player1"});
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_EQ(GameFrame, 4);
 }
 
 TEST_F(LockStepTest, DropsForgedAndMalformedRecords) {
@@ -231,6 +288,27 @@ TEST_F(LockStepTest, DropsForgedAndMalformedRecords) {
     EXPECT_EQ(GameSpeed(), 4);
     EXPECT_EQ(PlayerCount, 3);
     EXPECT_EQ(ShellStandIn.Boxes, Texts{});
+}
+
+// Whatever a player may send in his own name, the game neither breaks nor hangs.
+TEST_F(LockStepTest, BearsAnyOrdersInAPlayersName) {
+    std::mt19937 bytes(7);
+    Run(1);
+    for (int frame = 0; frame < 200 && GameInProgress; ++frame) {
+        Events orders(1 + bytes() % 40);
+        for (CommandEvent& order : orders) {
+            // Some are of no type at all. An exit, or a frame record among the orders, would rightly cost
+            // the player his seat, and is left out.
+            order.Type = static_cast<Type>(bytes() % 32);
+            if (order.Type == Type::Exit || order.Type == Type::FrameSync || order.Type == Type::FrameInfo)
+                order.Type = Type::Empty;
+            for (uint8_t& byte : order.Payload) byte = static_cast<uint8_t>(bytes());
+        }
+        Order(1, orders);
+        Run(1);
+    }
+    EXPECT_EQ(GameFrame, 201);
+    EXPECT_EQ(PlayerCount, 3);
 }
 
 TEST_F(LockStepTest, ReportsAnotherScenario) {
@@ -255,13 +333,21 @@ TEST_F(LockStepTest, ReportsALateOrderButNotAnOldChecksum) {
     EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::PacketTooLate});
 }
 
+// Whatever has not run in that frame is dropped with the others' orders, or it would be found late.
 TEST_F(LockStepTest, APlayerOutOfSyncCanGoOnAlone) {
-    Run(1);
-    Post(1, PacketOf(1, Type::FrameInfo, 0xBAD));
-    Run(10);
-    EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::OutOfSync});
-    EXPECT_EQ(PlayerCount, 1);
-    EXPECT_TRUE(GameInProgress);
+    for (const int local : {0, 2}) {
+        Restart(local);
+        const std::set<int> others = local == 0 ? std::set{1, 2} : std::set{0, 1};
+        const int reporter = *others.begin();
+
+        Run(1, others);
+        OutgoingEventQueue.Add(Speed(1));
+        Post(reporter, PacketOf(reporter, Type::FrameInfo, 0xBAD));
+        Run(10, others);
+        EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::OutOfSync}) << local;
+        EXPECT_EQ(PlayerCount, 1);
+        EXPECT_TRUE(GameInProgress);
+    }
 }
 
 }  // namespace

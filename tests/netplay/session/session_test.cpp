@@ -122,6 +122,19 @@ TEST(MultiplayerSettings, AreHeldInRangeAndSurviveWriting) {
     }
 }
 
+TEST(MultiplayerSettings, KeepThePortWhenItsValueDoesNotParse) {
+    const GameFolder folder;
+    const auto readPort = [&folder](std::string_view value) {
+        folder.Write("KORVANE.INI",
+                     "[SerialDefaults]\r\nPort="s.append(value) + "\r\nIRQ=4\r\nBaud=9600\r\n");
+        ReadMultiplayerSettings();
+        return DefaultSerialSettings.PortAddress;
+    };
+    EXPECT_EQ(readPort("2f8"), 0x2F8);
+    EXPECT_EQ(readPort("zz"), 0x2F8);
+    EXPECT_EQ(readPort(""), 0);  // a key without a value has the default, "0"
+}
+
 TEST(ShuffleWords, KeepsThePunctuationAtTheEnd) {
     std::set<std::string> seen;
     for (int round = 0; round < 30; ++round) {
