@@ -22,6 +22,10 @@ using Seeds = FuzzTarget::Seeds;
 constexpr PlayerId PeerId{3};
 constexpr int PeerIrq = 4, PeerBaud = 9600;
 constexpr int Com1Address = 0x3F8, Com1Number = 1;
+constexpr uint16_t SerialMagic = 0x1234;
+constexpr uint16_t GameSocket = 0x8813, OtherSocket = 0x8814;
+constexpr size_t IpxHeaderSize = 30;
+constexpr auto OneTick = std::chrono::milliseconds(17);  // a sixtieth of a second, rounded up
 
 // Starts every input on a fresh clock, so that no input inherits the time of the ones before.
 void RestartClock() {
@@ -32,7 +36,7 @@ void RestartClock() {
 }
 
 void RunTick() {
-    platform::IdleUntil(platform::Now() + std::chrono::milliseconds(17));
+    platform::IdleUntil(platform::Now() + OneTick);
 }
 
 // What the game does first with whatever a link hands over.
@@ -96,16 +100,19 @@ ByteBuffer PieceOf(uint8_t control, Bytes data) {
     return piece.Release();
 }
 
-ByteBuffer IpxDatagramOf(Bytes data, uint16_t socket = 0x8813) {
-    constexpr size_t HeaderSize = 30;
+// Under a sound header, whose addresses are blank: the socket goes by where a datagram comes from.
+ByteBuffer IpxDatagramOf(Bytes data, uint16_t socket = GameSocket) {
+    constexpr uint16_t NoChecksum = 0xFFFF;
+    constexpr uint8_t PacketExchange = 4;
+
     ByteWriter datagram;
-    datagram.BigU16(0xFFFF);
-    datagram.BigU16(static_cast<uint16_t>(HeaderSize + data.size()));
-    datagram.U8(0);
-    datagram.U8(4);
-    datagram.Zeros(10);
+    datagram.BigU16(NoChecksum);
+    datagram.BigU16(static_cast<uint16_t>(IpxHeaderSize + data.size()));
+    datagram.U8(0);  // hops
+    datagram.U8(PacketExchange);
+    datagram.Zeros(IpxAddress::Size);
     datagram.BigU16(socket);
-    datagram.Zeros(12);
+    datagram.Zeros(IpxAddress::Size + sizeof socket);
     datagram.Append(data);
     return datagram.Release();
 }
@@ -141,7 +148,7 @@ Seeds IpxSeeds() {
     mixed.Append(PieceOf(0, IpxDatagramOf(events)));
     mixed.Append(PieceOf(Piece::AfterATick, IpxDatagramOf(acknowledgement)));
     mixed.Append(PieceOf(Piece::Other, IpxDatagramOf(events)));
-    mixed.Append(PieceOf(0, IpxDatagramOf(events, 0x8814)));
+    mixed.Append(PieceOf(0, IpxDatagramOf(events, OtherSocket)));
     return {PieceOf(0, IpxDatagramOf(global.Data())), mixed.Release()};
 }
 
@@ -188,9 +195,9 @@ SerialScene& Serial() {
 
 Seeds SerialSeeds() {
     const SerialPacket connect = {.Kind = SerialPacketKind::Connect, .TimeStamp = 1};
-    const ByteBuffer events = PacketOf(0x1234, PacketKind::Reliable, 0, EventRecords());
-    const ByteBuffer options = PacketOf(0x1234, PacketKind::Unreliable, 0, connect.Encode());
-    const ByteBuffer acknowledgement = PacketOf(0x1234, PacketKind::Acknowledgement, 0, {});
+    const ByteBuffer events = PacketOf(SerialMagic, PacketKind::Reliable, 0, EventRecords());
+    const ByteBuffer options = PacketOf(SerialMagic, PacketKind::Unreliable, 0, connect.Encode());
+    const ByteBuffer acknowledgement = PacketOf(SerialMagic, PacketKind::Acknowledgement, 0, {});
 
     ByteWriter line;
     line.Append(PieceOf(0, BytesOf("RING\r\nCONNECT 9600\r\n\xBD")));
