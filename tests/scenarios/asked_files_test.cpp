@@ -1,0 +1,304 @@
+// Every file that the game asks for is in each edition's starter data, where the game looks for it. The
+// names come from the game: its tables, its loaders, its edition records and the file names written in its
+// code; the scenarios add the movies and themes that they name.
+#include <gmock/gmock.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <list>
+#include <set>
+
+#include "core/archive.h"
+#include "core/edition.h"
+#include "core/profile.h"
+#include "core/text.h"
+#include "media/effects.h"
+#include "media/music.h"
+#include "media/speech.h"
+#include "simulation/scenario/scenario.h"
+#include "tests/support/core_stand_ins.h"
+#include "tests/support/game_folder.h"
+#include "tools/datagen/scenarios/scenarios.h"
+#include "world/game_state.h"
+#include "world/kinds/aircraft_kind.h"
+#include "world/kinds/effect_anim_kind.h"
+#include "world/kinds/infantry_kind.h"
+#include "world/kinds/kind_shapes.h"
+#include "world/kinds/overlay_kind.h"
+#include "world/kinds/projectile_kind.h"
+#include "world/kinds/smudge_kind.h"
+#include "world/kinds/structure_kind.h"
+#include "world/kinds/terrain_kind.h"
+#include "world/kinds/theater.h"
+#include "world/kinds/tile_set_kind.h"
+#include "world/kinds/vehicle_kind.h"
+#include "world/map/theater_data.h"
+#include "world/options.h"
+
+namespace datagen {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the game may do without: it looks for these and goes on when they are missing.
+constexpr std::string_view OptionalFiles[] = {"TRAILER.KFM"};
+constexpr std::string_view OptionalEndings[] = {".VAR", ".JUV"};
+
+// Files that the game writes itself.
+constexpr std::string_view WrittenFiles[] = {"HALLFAME.DAT"};
+
+// The floors of the game, whose code names the files that it opens.
+constexpr const char* GameFolders[] = {"core",       "graphics", "media",   "world",
+                                       "simulation", "shell",    "netplay", "platform"};
+
+// The ending chosen by clicking one of the four quarters of the last map.
+constexpr int EndingCount = 4;
+
+bool IsOptional(std::string_view name) {
+    return std::ranges::find(OptionalFiles, name) != std::end(OptionalFiles) ||
+           std::ranges::any_of(OptionalEndings, [&](std::string_view end) { return name.ends_with(end); });
+}
+
+bool IsNameLetter(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-';
+}
+
+// NAME.EXT, with an extension of three that starts with a letter.
+bool IsFileName(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == 0 || dot == text.npos || text.size() - dot != 4) return false;
+    if (!std::isalpha(static_cast<unsigned char>(text[dot + 1]))) return false;
+    return std::ranges::all_of(text.substr(0, dot), IsNameLetter) &&
+           std::ranges::all_of(text.substr(dot + 1), IsNameLetter);
+}
+
+// Capitals and digits, with perhaps a number to be filled in at the end.
+bool IsMovieName(std::string_view text) {
+    if (text.ends_with("%d")) text.remove_suffix(2);
+    return !text.empty() && std::ranges::all_of(text, [](char letter) {
+        return std::isupper(static_cast<unsigned char>(letter)) ||
+               std::isdigit(static_cast<unsigned char>(letter));
+    });
+}
+
+// The strings in quotes on a line of code, up to a comment.
+std::vector<std::string_view> QuotedTexts(std::string_view line) {
+    std::vector<std::string_view> texts;
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (line.substr(at).starts_with("//")) break;
+        if (line[at] != '"') continue;
+        const size_t end = line.find('"', at + 1);
+        if (end == line.npos) break;
+        texts.push_back(line.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    return texts;
+}
+
+// The file names in the game's code, upper-cased: whole names in quotes, and the movies that are played
+// by name alone.
+std::set<std::string> NamesInTheCode() {
+    std::set<std::string> names;
+    for (const char* folder : GameFolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_FOLDER) / folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                const bool playsMovie =
+                    line.find("PlayMovie(") != line.npos || line.find("ShowStillThenMovie(") != line.npos;
+                for (const std::string_view text : QuotedTexts(line)) {
+                    if (IsFileName(text)) names.insert(UpperCase(text));
+                    if (!playsMovie || !IsMovieName(text)) continue;
+                    if (text.find('%') == text.npos) {
+                        names.insert(std::string(text) + ".KFM");
+                        continue;
+                    }
+                    for (int ending = 1; ending <= EndingCount; ++ending)
+                        names.insert(Formatted(std::string(text).c_str(), ending) + ".KFM");
+                }
+            }
+        }
+    }
+    return names;
+}
+
+// One edition's data, as the game opens it: the lasting archives at once, the theater's one at a time.
+class EditionData {
+public:
+    explicit EditionData(const Edition& edition) : edition_(edition) {
+        const fs::path built = fs::path(KORVANE_BUILD_FOLDER) / "data" / FolderName();
+        for (const auto& entry : fs::directory_iterator(built)) fs::copy(entry.path(), folder_.Path());
+        for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".MIX") || IsTheaterArchive(name)) continue;
+            archives_.emplace_back(name).LoadCache();
+        }
+    }
+
+    std::string FolderName() const { return &edition_ == &GermanEdition ? "german" : "french"; }
+
+    // A member of an open archive, or a file beside them.
+    bool Has(std::string_view name) const { return FindInArchives(name).has_value() || folder_.Has(name); }
+
+    void OpenTheater(Theater theater) {
+        SetTheater(theater);
+        LoadTheaterKindShapes(theater);
+    }
+
+private:
+    static bool IsTheaterArchive(std::string_view name) {
+        return std::ranges::any_of(AllOf<Theater>, [&](Theater theater) {
+            return name == std::string(TheaterTable[theater].FileRoot) + ".MIX";
+        });
+    }
+
+    const Edition& edition_;
+    ScopedValue<GameDisc> noDisc_{RequiredDisc, GameDisc::NoCheck};
+    GameFolder folder_;
+    std::list<MixArchive> archives_;
+};
+
+std::vector<std::string> EditionFiles(const Edition& edition) {
+    const EditionScreens& screens = edition.Screens;
+    std::vector<std::string> names;
+    for (const std::string_view name :
+         {edition.LanguageFile, edition.BriefingFile, edition.SpeechArchive, edition.SoundArchive,
+          edition.PreviewPicture, screens.FirstSideVoice, screens.SecondSideVoice,
+          screens.MultiplayerScoreAnimation, screens.FirstSideZoom, screens.SecondSideZoom,
+          screens.FirstSideFinalMap, screens.SecondSideFinalMap, screens.FinalSpeech}) {
+        names.emplace_back(name);
+    }
+    if (!edition.TeaserMovie.empty()) names.push_back(std::string(edition.TeaserMovie) + ".KFM");
+    return names;
+}
+
+std::vector<std::string> SoundFiles() {
+    std::vector<std::string> names;
+    for (const SoundId effect : AllOf<SoundId>)
+        std::ranges::move(EffectFileNames(effect, false), back_inserter(names));
+    for (const SpeechId speech : AllOf<SpeechId>) names.push_back(SpeechFileName(speech));
+    return names;
+}
+
+// The movies and themes that the scenarios name, and the themes that the game starts by itself.
+std::vector<std::string> ScenarioFiles() {
+    Build build(KORVANE_DATA_SOURCES, FrenchEdition);
+    std::set<ThemeId> themes = {DefaultMissionTheme, ThemeId::Score, ThemeId::Title};
+    std::vector<std::string> names;
+    for (const Outline& outline : ReadOutlines(build)) {
+        const std::string ini = outline.Name + ".INI";
+        names.push_back(ini);
+        const std::string text(TextOf(CachedFileData(ini)));
+        for (const char* key : {"Intro", "Brief", "Action", "Win", "Lose"}) {
+            const std::string movie = ProfileGetString("Basic", key, NoMovie, text);
+            if (movie != NoMovie) names.push_back(movie + ".KFM");
+        }
+        themes.insert(MusicPlayer::FindTheme(ProfileGetString("Basic", "Theme", "", text)));
+    }
+    themes.erase(ThemeId::None);
+    for (const ThemeId theme : themes) names.push_back(PlainThemeFileName(theme));
+    return names;
+}
+
+// Every picture that the kinds' loaders asked for in this theater, by kind name.
+std::vector<std::string> MissingTheaterPictures(Theater theater) {
+    std::vector<std::string> missing;
+    const auto expect = [&](bool present, KindName name, std::string_view what) {
+        if (!present) missing.push_back(name + what);
+    };
+    for (const TileSetKind& kind : TileSetKinds)
+        expect(kind.Image.empty() != kind.Theaters.Has(theater), kind.Name, " template");
+    for (const TerrainKind& kind : TerrainKinds)
+        expect(kind.Image.empty() != kind.Theaters.Has(theater), kind.Name, " terrain");
+    for (const OverlayKind& kind : OverlayKinds) expect(!kind.Image.empty(), kind.Name, " overlay");
+    for (const SmudgeKind& kind : SmudgeKinds) expect(!kind.Image.empty(), kind.Name, " smudge");
+    for (const StructureKind& kind : StructureKinds) expect(!kind.Image.empty(), kind.Name, " structure");
+
+    const auto tableRead = [](Bytes table) {
+        return std::ranges::any_of(table, [](uint8_t b) { return b != 0; });
+    };
+    const TheaterColourTables& tables = TheaterTables;
+    for (const Bytes table :
+         {Bytes(tables.Green), Bytes(tables.Yellow), Bytes(tables.Red), Bytes(tables.Mouse),
+          Bytes(tables.Translucent), Bytes(tables.White), Bytes(tables.ShroudEdge), Bytes(tables.UnitShadow),
+          Bytes(tables.Shade), Bytes(tables.Light)}) {
+        if (!tableRead(table)) missing.push_back("a remap table");
+    }
+    return missing;
+}
+
+std::vector<std::string> MissingKindPictures() {
+    std::vector<std::string> missing;
+    const auto expect = [&](Bytes picture, KindName name, std::string_view what) {
+        if (picture.empty()) missing.push_back(name + what);
+    };
+    for (const VehicleKind& kind : VehicleKinds) {
+        expect(kind.Image, kind.Name, "");
+        if (kind.Buildable) expect(kind.BuildIconData, kind.Name, " icon");
+    }
+    for (const AircraftKind& kind : AircraftKinds) {
+        expect(kind.Image, kind.Name, "");
+        expect(kind.BuildIconData, kind.Name, " icon");
+    }
+    for (const InfantryKind& kind : InfantryKinds) {
+        expect(kind.Image, kind.Name, "");
+        expect(kind.BuildIconData, kind.Name, " icon");
+    }
+    for (const StructureKind& kind : StructureKinds) {
+        if (!kind.Buildable) continue;
+        expect(kind.BuildIconData, kind.Name, " icon");
+        // A wall goes up at once, and is sold as a piece of the ground.
+        if (!kind.Wall) expect(kind.BuildUpShape, kind.Name, " build-up");
+    }
+    for (const EffectAnimKind& kind : EffectAnimKinds) expect(kind.Image, kind.Name, "");
+    for (const ProjectileKind& kind : ProjectileKinds) {
+        if (!kind.Invisible) expect(kind.Image, kind.Name, "");
+    }
+    for (const auto& [picture, name] : {std::pair{WakeShapes, "WAKE"},
+                                        {LeftRotorShapes, "LROTOR"},
+                                        {RightRotorShapes, "RROTOR"},
+                                        {FactoryRoofShapes, "WEAP2"}}) {
+        if (picture.empty()) missing.push_back(name);
+    }
+    return missing;
+}
+
+class AskedFiles : public testing::TestWithParam<const Edition*> {};
+
+TEST_P(AskedFiles, AreAllInTheStarterData) {
+    EditionData data(*GetParam());
+    std::vector<std::string> fileErrors;
+    const ScopedValue<std::function<bool(std::string_view)>> recordErrors(
+        CoreStandIn.OnFileErrorWindow, [&](std::string_view message) {
+            fileErrors.emplace_back(message);
+            return false;
+        });
+
+    std::set<std::string> names = NamesInTheCode();
+    EXPECT_TRUE(names.contains("MOUSE.SHP") && names.contains("VEKEND4.KFM") && names.contains("6POINT.FNT"));
+    for (const auto& list : {EditionFiles(*GetParam()), SoundFiles(), ScenarioFiles()})
+        names.insert(list.begin(), list.end());
+    for (const std::string& name : names) {
+        if (IsOptional(name) || std::ranges::find(WrittenFiles, name) != std::end(WrittenFiles)) continue;
+        EXPECT_TRUE(data.Has(name)) << name;
+    }
+
+    const ScopedValue<bool> hidden(HiddenModeFlag, true);
+    const ScopedValue<Flags<Special>> creatures(SpecialOptions, {Special::Creatures});
+    LoadKindShapes();
+    EXPECT_THAT(MissingKindPictures(), testing::IsEmpty());
+    for (const Theater theater : AllOf<Theater>) {
+        SCOPED_TRACE(TheaterTable[theater].Name);
+        data.OpenTheater(theater);
+        EXPECT_THAT(MissingTheaterPictures(theater), testing::IsEmpty());
+    }
+    CloseTheaterArchive();
+    EXPECT_THAT(fileErrors, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, AskedFiles, testing::Values(&FrenchEdition, &GermanEdition),
+                         [](const auto& test) { return test.index == 0 ? "French" : "German"; });
+
+}  // namespace
+}  // namespace datagen
