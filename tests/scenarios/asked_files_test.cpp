@@ -7,12 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <list>
+#include <map>
 #include <set>
 
 #include "core/archive.h"
 #include "core/edition.h"
 #include "core/profile.h"
 #include "core/text.h"
+#include "graphics/shape_set.h"
 #include "media/effects.h"
 #include "media/music.h"
 #include "media/speech.h"
@@ -228,41 +230,62 @@ std::vector<std::string> MissingTheaterPictures(Theater theater) {
     return missing;
 }
 
-std::vector<std::string> MissingKindPictures() {
-    std::vector<std::string> missing;
-    const auto expect = [&](Bytes picture, KindName name, std::string_view what) {
-        if (picture.empty()) missing.push_back(name + what);
+// The pictures that the kinds' loaders gave, by what they show, where the game needs one.
+std::vector<std::pair<std::string, Bytes>> KindPictures() {
+    std::vector<std::pair<std::string, Bytes>> pictures;
+    const auto add = [&](Bytes picture, KindName name, std::string_view what) {
+        pictures.emplace_back(name + what, picture);
     };
     for (const VehicleKind& kind : VehicleKinds) {
-        expect(kind.Image, kind.Name, "");
-        if (kind.Buildable) expect(kind.BuildIconData, kind.Name, " icon");
+        add(kind.Image, kind.Name, "");
+        if (kind.Buildable) add(kind.BuildIconData, kind.Name, " icon");
     }
     for (const AircraftKind& kind : AircraftKinds) {
-        expect(kind.Image, kind.Name, "");
-        expect(kind.BuildIconData, kind.Name, " icon");
+        add(kind.Image, kind.Name, "");
+        add(kind.BuildIconData, kind.Name, " icon");
     }
     for (const InfantryKind& kind : InfantryKinds) {
-        expect(kind.Image, kind.Name, "");
-        expect(kind.BuildIconData, kind.Name, " icon");
+        add(kind.Image, kind.Name, "");
+        add(kind.BuildIconData, kind.Name, " icon");
     }
     for (const StructureKind& kind : StructureKinds) {
+        if (!kind.TheaterImage) add(kind.Image, kind.Name, "");  // else only with a theater
         if (!kind.Buildable) continue;
-        expect(kind.BuildIconData, kind.Name, " icon");
+        add(kind.BuildIconData, kind.Name, " icon");
         // A wall goes up at once, and is sold as a piece of the ground.
-        if (!kind.Wall) expect(kind.BuildUpShape, kind.Name, " build-up");
+        if (!kind.Wall) add(kind.BuildUpShape, kind.Name, " build-up");
     }
-    for (const EffectAnimKind& kind : EffectAnimKinds) expect(kind.Image, kind.Name, "");
+    for (const EffectAnimKind& kind : EffectAnimKinds) add(kind.Image, kind.Name, "");
     for (const ProjectileKind& kind : ProjectileKinds) {
-        if (!kind.Invisible) expect(kind.Image, kind.Name, "");
+        if (!kind.Invisible) add(kind.Image, kind.Name, "");
     }
     for (const auto& [picture, name] : {std::pair{WakeShapes, "WAKE"},
                                         {LeftRotorShapes, "LROTOR"},
                                         {RightRotorShapes, "RROTOR"},
                                         {FactoryRoofShapes, "WEAP2"}}) {
+        pictures.emplace_back(name, picture);
+    }
+    return pictures;
+}
+
+std::vector<std::string> MissingKindPictures() {
+    std::vector<std::string> missing;
+    for (const auto& [name, picture] : KindPictures()) {
         if (picture.empty()) missing.push_back(name);
     }
     return missing;
 }
+
+// Leaves no kind with a picture of archives that are gone.
+void ForgetPictures() {
+    LoadKindShapes();
+    LoadTheaterKindShapes(Theater::Temperate);
+}
+
+struct CreatureMode {
+    ScopedValue<bool> Hidden{HiddenModeFlag, true};
+    ScopedValue<Flags<Special>> Creatures{SpecialOptions, {Special::Creatures}};
+};
 
 class AskedFiles : public testing::TestWithParam<const Edition*> {};
 
@@ -284,8 +307,7 @@ TEST_P(AskedFiles, AreAllInTheStarterData) {
         EXPECT_TRUE(data.Has(name)) << name;
     }
 
-    const ScopedValue<bool> hidden(HiddenModeFlag, true);
-    const ScopedValue<Flags<Special>> creatures(SpecialOptions, {Special::Creatures});
+    const CreatureMode creatures;
     LoadKindShapes();
     EXPECT_THAT(MissingKindPictures(), testing::IsEmpty());
     for (const Theater theater : AllOf<Theater>) {
@@ -294,11 +316,37 @@ TEST_P(AskedFiles, AreAllInTheStarterData) {
         EXPECT_THAT(MissingTheaterPictures(theater), testing::IsEmpty());
     }
     CloseTheaterArchive();
+    ForgetPictures();
     EXPECT_THAT(fileErrors, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, AskedFiles, testing::Values(&FrenchEdition, &GermanEdition),
                          [](const auto& test) { return test.index == 0 ? "French" : "German"; });
+
+// The frames of a picture steer the simulation, so that a linked game needs the same counts on every
+// machine, whatever its edition.
+TEST(BothEditions, HaveTheSameFrameCounts) {
+    const CreatureMode creatures;
+    std::map<std::string, int> counts[2];
+    for (const int edition : {0, 1}) {
+        EditionData data(edition == 0 ? FrenchEdition : GermanEdition);
+        LoadKindShapes();
+        for (const auto& [name, picture] : KindPictures())
+            counts[edition][name] = ShapeSetFrameCount(picture);
+        for (const Theater theater : AllOf<Theater>) {
+            data.OpenTheater(theater);
+            for (const StructureKind& kind : StructureKinds) {
+                if (kind.TheaterImage)
+                    counts[edition][kind.Name + TheaterTable[theater].Extension] =
+                        ShapeSetFrameCount(kind.Image);
+            }
+        }
+        CloseTheaterArchive();
+        ForgetPictures();
+    }
+    EXPECT_GT(counts[0].size(), 200u);
+    EXPECT_EQ(counts[0], counts[1]);
+}
 
 }  // namespace
 }  // namespace datagen
