@@ -98,10 +98,15 @@ std::vector<std::string_view> QuotedTexts(std::string_view line) {
     return texts;
 }
 
-// The file names in the game's code, upper-cased: whole names in quotes, and the movies that are played
-// by name alone.
-std::set<std::string> NamesInTheCode() {
-    std::set<std::string> names;
+struct NamesInCode {
+    std::set<std::string> Files;        // upper-cased
+    std::set<std::string> RemapTables;  // which each theater has, by a name of its own
+};
+
+// The file names in the game's code: whole names in quotes, the movies that are played by name alone, and
+// the names of remap tables.
+NamesInCode NamesInTheCode() {
+    NamesInCode names;
     for (const char* folder : GameFolders) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_FOLDER) / folder)) {
             if (!entry.is_regular_file()) continue;
@@ -109,15 +114,17 @@ std::set<std::string> NamesInTheCode() {
             for (std::string line; std::getline(file, line);) {
                 const bool playsMovie =
                     line.find("PlayMovie(") != line.npos || line.find("ShowStillThenMovie(") != line.npos;
+                const bool namesRemapTable = line.find("RemapFileName(\"") != line.npos;
                 for (const std::string_view text : QuotedTexts(line)) {
-                    if (IsFileName(text)) names.insert(UpperCase(text));
+                    if (IsFileName(text)) names.Files.insert(UpperCase(text));
+                    if (namesRemapTable) names.RemapTables.insert(std::string(text));
                     if (!playsMovie || !IsMovieName(text)) continue;
                     if (text.find('%') == text.npos) {
-                        names.insert(std::string(text) + ".KFM");
+                        names.Files.insert(std::string(text) + ".KFM");
                         continue;
                     }
                     for (int ending = 1; ending <= EndingCount; ++ending)
-                        names.insert(Formatted(std::string(text).c_str(), ending) + ".KFM");
+                        names.Files.insert(Formatted(std::string(text).c_str(), ending) + ".KFM");
                 }
             }
         }
@@ -298,8 +305,11 @@ TEST_P(AskedFiles, AreAllInTheStarterData) {
             return false;
         });
 
-    std::set<std::string> names = NamesInTheCode();
-    EXPECT_TRUE(names.contains("MOUSE.SHP") && names.contains("VEKEND4.KFM") && names.contains("6POINT.FNT"));
+    const NamesInCode inCode = NamesInTheCode();
+    std::set<std::string> names = inCode.Files;
+    for (const char* name : {"MOUSE.SHP", "VEKEND4.KFM", "6POINT.FNT"})
+        EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_TRUE(inCode.RemapTables.contains("CLOCK"));
     for (const auto& list : {EditionFiles(*GetParam()), SoundFiles(), ScenarioFiles()})
         names.insert(list.begin(), list.end());
     for (const std::string& name : names) {
@@ -314,6 +324,8 @@ TEST_P(AskedFiles, AreAllInTheStarterData) {
         SCOPED_TRACE(TheaterTable[theater].Name);
         data.OpenTheater(theater);
         EXPECT_THAT(MissingTheaterPictures(theater), testing::IsEmpty());
+        for (const std::string& table : inCode.RemapTables)
+            EXPECT_TRUE(data.Has(RemapFileName(table, theater))) << table;
     }
     CloseTheaterArchive();
     ForgetPictures();
