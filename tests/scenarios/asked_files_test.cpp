@@ -150,7 +150,9 @@ public:
     // A member of an open archive, or a file beside them.
     bool Has(std::string_view name) const { return FindInArchives(name).has_value() || folder_.Has(name); }
 
+    // With the remap tables cleared first, so that one that is not read shows.
     void OpenTheater(Theater theater) {
+        TheaterTables = {};
         SetTheater(theater);
         LoadTheaterKindShapes(theater);
     }
