@@ -314,7 +314,10 @@ TEST_P(AskedFiles, AreAllInTheStarterData) {
     EXPECT_TRUE(inCode.RemapTables.contains("CLOCK"));
     for (const auto& list : {EditionFiles(*GetParam()), SoundFiles(), ScenarioFiles()})
         names.insert(list.begin(), list.end());
+    std::map<uint32_t, std::string> byId;  // two names of one id would find the same member
     for (const std::string& name : names) {
+        const auto [other, isNew] = byId.emplace(ArchiveFileId(name), name);
+        EXPECT_TRUE(isNew) << name << " and " << other->second;
         if (IsOptional(name) || std::ranges::find(WrittenFiles, name) != std::end(WrittenFiles)) continue;
         EXPECT_TRUE(data.Has(name)) << name;
     }
