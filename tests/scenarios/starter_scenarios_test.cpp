@@ -272,6 +272,40 @@ TEST_F(StarterGame, HelpArrivesAndTheEnemyComes) {
     }
 }
 
+// With every attacker struck down as it comes, only the clock decides: the base is relieved after about
+// ten minutes, as the briefing says, and not much sooner.
+TEST_F(StarterGame, ASiegeIsWonByHoldingTheBaseUntilTheTimeIsUp) {
+    constexpr int Minutes = 10;
+    for (const char* name : {"SCG05WB", "SCB06EB"}) {
+        SCOPED_TRACE(name);
+        Begin(name);
+        int struck = 0;
+        const auto strikeDownAttackers = [&] {
+            const auto strike = [&](auto& pool) {
+                for (CombatObject& unit : pool) {
+                    if (unit.OffMap || !Theirs(unit)) continue;
+                    int damage = 30000;
+                    unit.ApplyDamage(damage, 0, WarheadId(1), nullptr);
+                    ++struck;
+                }
+            };
+            strike(GroundVehiclePool);
+            strike(InfantryPool);
+        };
+        const auto endsBy = [&](int frame) {
+            while (GameFrame < frame && !game.Outcome) {
+                game.Run(30);
+                strikeDownAttackers();
+            }
+            return game.Outcome.has_value();
+        };
+        EXPECT_FALSE(endsBy((Minutes - 1) * FramesPerMinute));
+        EXPECT_TRUE(endsBy((Minutes + 1) * FramesPerMinute));
+        EXPECT_EQ(game.Outcome, MissionEnd::Won);
+        EXPECT_GE(struck, Minutes) << "the enemy never came";
+    }
+}
+
 TEST_F(StarterGame, SixPlayersCanDeployAndMeetOnEachArena) {
     const std::vector<Outline> arenas = Outlines(IsArena);
     EXPECT_EQ(arenas.size(), 3u);

@@ -136,7 +136,7 @@ void Gather(const Model& model, const Placing& outer, int time, std::vector<Hull
 
 // What is still going up shows as bare girders.
 void LeaveUnfinished(std::vector<Hull>& hulls, int percent) {
-    constexpr Paint Girders{Oranges, 3, false, Pattern::Ribs};
+    constexpr Paint Girders{Oranges, 3, false, Grain::Ribs};
     int top = 0;
     for (const Hull& hull : hulls) top = std::max(top, hull.Top());
     const int height = top * percent / 100;
@@ -154,7 +154,7 @@ void Topple(std::vector<Hull>& hulls) {
     Dice dice(static_cast<uint32_t>(hulls.size()));
     for (Hull& hull : hulls) {
         for (Vector& corner : hull.Corners) corner.Z = std::min(corner.Z, dice.Roll(ModelPixel, Stump));
-        hull.Coat.Finish = Pattern::Rough;
+        hull.Coat.Finish = Grain::Rough;
     }
 }
 

@@ -119,11 +119,11 @@ bool ReadSwitch(std::string_view name, ModelPart& part) {
     } else if (name == "back") {
         part.Moves.AndBack = true;
     } else if (name == "ribs") {
-        part.Body.Coat.Finish = Pattern::Ribs;
+        part.Body.Coat.Finish = Grain::Ribs;
     } else if (name == "rows") {
-        part.Body.Coat.Finish = Pattern::Rows;
+        part.Body.Coat.Finish = Grain::Rows;
     } else if (name == "rough") {
-        part.Body.Coat.Finish = Pattern::Rough;
+        part.Body.Coat.Finish = Grain::Rough;
     } else {
         return false;
     }

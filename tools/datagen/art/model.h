@@ -47,13 +47,13 @@ struct Vector {
     }
 };
 
-enum class Pattern : uint8_t { Plain, Ribs, Rows, Rough };
+enum class Grain : uint8_t { Plain, Ribs, Rows, Rough };
 
 struct Paint {
     Ramp Colours;
     int Step = 0;  // of a level face in the sun
     bool Glows = false;
-    Pattern Finish = Pattern::Plain;
+    Grain Finish = Grain::Plain;
 };
 
 struct Solid {

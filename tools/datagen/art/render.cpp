@@ -109,11 +109,11 @@ int ShadeOf(Vector normal) {
     return (27 * (FullSwing - normal.Z) + 30 * normal.X + 10 * normal.Y) / FullSwing;
 }
 
-int ShadeOf(Pattern pattern, int x, int y) {
-    switch (pattern) {
-        case Pattern::Ribs: return x % 3 == 0 ? ShadeStep : 0;
-        case Pattern::Rows: return y % 2 == 0 ? ShadeStep : 0;
-        case Pattern::Rough: return static_cast<int>(Scramble(x, y, 1) % 25) - 8;
+int ShadeOf(Grain grain, int x, int y) {
+    switch (grain) {
+        case Grain::Ribs: return x % 3 == 0 ? ShadeStep : 0;
+        case Grain::Rows: return y % 2 == 0 ? ShadeStep : 0;
+        case Grain::Rough: return static_cast<int>(Scramble(x, y, 1) % 25) - 8;
         default: return 0;
     }
 }

@@ -50,8 +50,8 @@ Draft GenerateArena(const Outline& outline) {
         const Ground between = outline.Form == Landform::Ridge ? Ground::Rock : Ground::Water;
         land.Flood(OnRing(hour, InnerRing + 1, outline), 2, between);
     }
-    draft.SetWaypoint(ViewWaypoint, OnRing(0, StartRing, outline));
-    draft.SetWaypoint(LandingWaypoint, OnRing(0, StartRing, outline));
+    draft.SetWaypoint(HomeWaypoint, OnRing(0, StartRing, outline));
+    draft.SetWaypoint(ReinforcementWaypoint, OnRing(0, StartRing, outline));
     land.GrowWilderness(outline.Form, OnRing(0, StartRing, outline));
     return draft;
 }

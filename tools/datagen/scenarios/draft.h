@@ -10,13 +10,11 @@
 #include "tools/datagen/land/ground_plan.h"
 #include "world/kinds/structure_kind.h"
 #include "world/kinds/terrain_kind.h"
+#include "world/map/cell_map.h"
 
 namespace datagen {
 
 using CellSet = std::bitset<MapCellCount>;
-
-inline constexpr int ViewWaypoint = 26;
-inline constexpr int LandingWaypoint = 27;
 
 std::string NameOf(HouseId house);
 

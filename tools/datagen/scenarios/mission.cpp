@@ -10,10 +10,9 @@ namespace {
 
 using enum StructureId;
 
-constexpr int TicksPerMinute = 10;    // of a trigger's clock
-constexpr int SiegeMinutes = 10;      // as the briefings say
-constexpr int EnemyCampWaypoint = 2;  // after those of the two gaps
-constexpr int SmokeWaypoint = 25;
+constexpr int TicksPerMinute = 10;           // of a trigger's clock
+constexpr int SiegeMinutes = 10;             // as the briefings say
+constexpr int EnemyCampWaypoint = 2;         // after those of the two gaps
 constexpr int FirstSelfSufficientLevel = 3;  // below it, the player may not be able to build a refinery
 constexpr int FirstFactoryLevel = 5;
 constexpr int FirstAirLevel = 7;
@@ -159,8 +158,8 @@ void Mission::ShapeLand() {
     draft_.SetWaypoint(0, gaps_[0]);
     draft_.SetWaypoint(1, gaps_[1]);
     draft_.SetWaypoint(EnemyCampWaypoint, camp_);
-    draft_.SetWaypoint(ViewWaypoint, OffsetCell(home_, -HalfAView));
-    draft_.SetWaypoint(LandingWaypoint, home_);
+    draft_.SetWaypoint(HomeWaypoint, OffsetCell(home_, -HalfAView));
+    draft_.SetWaypoint(ReinforcementWaypoint, home_);
 }
 
 void Mission::SetUpPlayer() {
@@ -249,7 +248,7 @@ void Mission::ScriptGoal() {
         case Pattern::Crossing:
             AddTrigger(GoalTrigger, "Player Enters,Win", 0, player_);
             AddTrigger("MARK", "Time,DZ at 'Z'", TicksPerMinute / 2, player_, "None", Recurs::Always);
-            draft_.SetWaypoint(SmokeWaypoint, At(length_ - 2, breadth_ / 2 + 3));
+            draft_.SetWaypoint(DropZoneWaypoint, At(length_ - 2, breadth_ / 2 + 3));
             for (int sideways = breadth_ / 2 + 2; sideways <= breadth_ / 2 + 4; ++sideways) {
                 for (const int forward : {length_ - 2, length_ - 1}) {
                     draft_.Set("CellTriggers", std::to_string(At(forward, sideways)), GoalTrigger);
@@ -296,7 +295,7 @@ void Mission::ScriptAttacks() {
 }
 
 void Mission::ScriptHelp() {
-    const std::vector<std::string> comeHome = {Formatted("Move:%d", LandingWaypoint)};
+    const std::vector<std::string> comeHome = {Formatted("Move:%d", ReinforcementWaypoint)};
     AddTeam("HELP", player_, Raised::FromOutside, {Several(AnyVehicle(player_), 2)}, comeHome);
     AddTrigger("HELP", "Time,Reinforce.", 2 * TicksPerMinute, player_, "HELP");
     if (level_ < FirstAirLevel || !HasBase()) return;
