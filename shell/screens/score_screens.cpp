@@ -187,6 +187,9 @@ void WaitScoreKey() {
     constexpr int DeafPasses = 20;
     constexpr int PassesPerRotation = 8;
     constexpr uint32_t KeepAliveTicks = 40;
+    // The entries of the score screen's palette that run round while it waits.
+    constexpr int FirstCyclingColour = 233;
+    constexpr int LastCyclingColour = 237;
 
     TickTimer sinceKeepAlive(TickSource::System, true);
     for (int pass = 1; pass <= DeafPasses || !(PeekAsciiKey() || ScoreScreenSkipped); ++pass) {
@@ -197,7 +200,7 @@ void WaitScoreKey() {
         WaitScoreFrames(1);
         if (pass <= DeafPasses) FlushKeys();
         if (pass % PassesPerRotation == 0) {
-            RotateColours(PaletteBuffer, 233, 237);
+            RotateColours(PaletteBuffer, FirstCyclingColour, LastCyclingColour);
             SetPalette(PaletteBuffer);
         }
     }
