@@ -23,9 +23,10 @@ bool IsDue(TickCountdown& countdown, int period) {
 bool Pulse() {
     constexpr int PulsingColour = 255;
     constexpr int Dimmest = 16;
+    constexpr int TicksPerStep = 7;
     static TickCountdown countdown;
     static int step = -5;
-    if (!IsDue(countdown, 7)) return false;
+    if (!IsDue(countdown, TicksPerStep)) return false;
 
     uint8_t* const colour = PrimariesOf(PulsingColour);
     const int blue = colour[2] + step;
@@ -41,8 +42,9 @@ bool Pulse() {
 bool Ripple() {
     constexpr int First = 32;
     constexpr int Last = 38;
+    constexpr int TicksPerStep = 15;
     static TickCountdown countdown;
-    if (!IsDue(countdown, 15)) return false;
+    if (!IsDue(countdown, TicksPerStep)) return false;
 
     std::rotate(PrimariesOf(First), PrimariesOf(Last), PrimariesOf(Last + 1));
     return true;
