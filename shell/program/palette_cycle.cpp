@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr int Primaries = 3;
-
 uint8_t* PrimariesOf(int colour) {
-    return GamePalette.data() + colour * Primaries;
+    return GamePalette.data() + colour * PrimariesPerColour;
 }
 
 bool IsDue(TickCountdown& countdown, int period) {
@@ -32,7 +30,7 @@ bool Pulse() {
     const int blue = colour[2] + step;
     const bool turns = step > 0 ? blue > BrightestPrimary : blue < Dimmest;
     const int limit = step > 0 ? BrightestPrimary : Dimmest;
-    for (uint8_t& primary : MutableBytes(colour, Primaries)) {
+    for (uint8_t& primary : MutableBytes(colour, PrimariesPerColour)) {
         primary = static_cast<uint8_t>(turns ? limit : std::clamp(primary + step, 0, BrightestPrimary));
     }
     if (turns) step = -step;
