@@ -21,10 +21,10 @@ constexpr int LongestStep = 0x7FFF;
 // The top of the range of hue, saturation and value.
 constexpr int Full = 255;
 
-using Primaries = std::array<uint8_t, 3>;
+using Primaries = std::array<uint8_t, PrimariesPerColour>;
 
 Primaries ColourOf(const PaletteFile& palette, int colour) {
-    const size_t first = static_cast<size_t>(colour) * 3;
+    const size_t first = static_cast<size_t>(colour) * PrimariesPerColour;
     return {palette[first], palette[first + 1], palette[first + 2]};
 }
 

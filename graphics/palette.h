@@ -13,7 +13,8 @@ inline constexpr int PaletteColourCount = 256;
 inline constexpr int BrightestPrimary = 63;
 
 // Red, green and blue for each colour, on disk and in memory alike.
-using PaletteFile = std::array<uint8_t, PaletteColourCount * 3>;
+inline constexpr int PrimariesPerColour = 3;
+using PaletteFile = std::array<uint8_t, PaletteColourCount * PrimariesPerColour>;
 
 // The palette that a file's bytes begin with. Colours that they lack are black.
 PaletteFile PaletteFrom(Bytes bytes);

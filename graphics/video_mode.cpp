@@ -96,10 +96,6 @@ void RememberDisplayMode(int mode) {
     RememberedDisplayMode = mode;
 }
 
-int GetRememberedDisplayMode() {
-    return RememberedDisplayMode;
-}
-
 void ForgetDisplayModes() {
     HasSwitched = false;
     CurrentDisplayMode = OriginalDisplayMode;

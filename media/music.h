@@ -34,8 +34,6 @@ extern bool MusicReady;
 
 class MusicPlayer {
 public:
-    static constexpr int ThemeCount = ToInt(ThemeId::Count);
-
     // Once a frame: starts the queued theme when the last has ended, and keeps the stream fed.
     void Service();
 

@@ -2,12 +2,11 @@
 
 #include <cstring>
 
+#include "graphics/palette.h"
 #include "graphics/surface.h"
 #include "platform/machine.h"
 
 namespace {
-
-constexpr size_t PrimariesPerColour = 3;
 
 struct Target {
     MutableBytes Pixels;

@@ -54,7 +54,6 @@ public:
     Coordinate ViewPosition() const { return position_; }
     Coordinate DesiredPosition() const { return desiredPosition_; }
     int ViewWidth() const { return viewWidth_; }
-    int ViewHeight() const { return viewHeight_; }
     int ViewColumns() const { return (viewWidth_ + CellUnits / 2) / CellUnits; }
     int ViewRows() const { return (viewHeight_ + CellUnits / 2) / CellUnits; }
     Rect ViewArea() const;  // in screen pixels
@@ -110,7 +109,6 @@ public:
 
     // Repairing, selling and aiming a special weapon.
     bool IsRepairMode() const { return repairMode_; }
-    bool IsSellMode() const { return sellMode_; }
     void SetRepairMode(Switch mode);
     void SetSellMode(Switch mode);
     SpecialWeapon Targeting() const { return targeting_; }
@@ -118,7 +116,6 @@ public:
 
     // Placing a building.
     MapEntity* PendingObject() const { return pendingObject_; }
-    const EntityKind* PendingKind() const { return pendingKind_; }
     void StartPlacement(MapEntity& building, HouseId house, CellNumber cell);
     void ClearPlacement();
 

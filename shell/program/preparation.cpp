@@ -71,7 +71,8 @@ void HideCursorAtMostOnce() {
 }
 
 void LoadFirstCursor() {
-    static std::array<uint8_t, 20'000> scratch;
+    constexpr size_t CursorScratchSize = 20'000;
+    static std::array<uint8_t, CursorScratchSize> scratch;
     SetCursorScratch(scratch);
 
     const Bytes shapes = CachedFileData("MOUSE.SHP");

@@ -194,6 +194,7 @@ private:
 };
 
 void ShowDemolition(const Losses& buildings) {
+    constexpr int CollapseShakes = 6;
     const Demolition demolition;
     for (int step = 0; step < Demolition::Steps; ++step) {
         demolition.Draw(step);
@@ -204,7 +205,7 @@ void ShowDemolition(const Losses& buildings) {
             y += RowPitch;
         }
         if (step == Demolition::CollapseStep) {
-            SetDisplayStart(6);
+            SetDisplayStart(CollapseShakes);
             PlayEffectByIndex(SoundId::Crumble, FullVolume);
         }
         WaitUnlessHurried(2);

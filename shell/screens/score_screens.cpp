@@ -90,6 +90,8 @@ void CountUpRatings(const MissionRatings& ratings, int minutes) {
     constexpr int EconomyStart = 30;
     constexpr int TotalStart = 60;
     constexpr Point TotalAt = {264, 50};
+    constexpr int HeadingLevel = 120;
+    constexpr int BeepLevel = 60;
 
     const StageSample heading("SFX4.AUD");
     const StageSample beep("BEEPY6.AUD");
@@ -97,7 +99,7 @@ void CountUpRatings(const MissionRatings& ratings, int minutes) {
     TypeText(Text::ScoreLeadership, {182, 26}, Ink::Aqua);
     TypeText(Text::ScoreEconomy, {182, 38}, Ink::Aqua);
     TypeText(Text::ScoreTotal, {182, 50}, Ink::Aqua);
-    heading.Play(120);
+    heading.Play(HeadingLevel);
     WaitScoreFrames(13);
 
     for (int step = 0; step <= LastStep; ++step) {
@@ -109,7 +111,7 @@ void CountUpRatings(const MissionRatings& ratings, int minutes) {
             PrintFigure(Formatted("%3d", (step - TotalStart) * ratings.Total / 100), TotalAt);
         PrintFigure(PlayingTimeText(minutes), {264, 9});
         WaitScoreFrames(1);
-        beep.Play(60);
+        beep.Play(BeepLevel);
         if (step < std::max(ratings.Leadership, ratings.Economy) - 5 && PeekAsciiKey()) {
             FlushKeys();
             step = LastStep - 2;
@@ -187,6 +189,9 @@ void WaitScoreKey() {
     constexpr int DeafPasses = 20;
     constexpr int PassesPerRotation = 8;
     constexpr uint32_t KeepAliveTicks = 40;
+    // The entries of the score screen's palette that run round while it waits.
+    constexpr int FirstCyclingColour = 233;
+    constexpr int LastCyclingColour = 237;
 
     TickTimer sinceKeepAlive(TickSource::System, true);
     for (int pass = 1; pass <= DeafPasses || !(PeekAsciiKey() || ScoreScreenSkipped); ++pass) {
@@ -197,7 +202,7 @@ void WaitScoreKey() {
         WaitScoreFrames(1);
         if (pass <= DeafPasses) FlushKeys();
         if (pass % PassesPerRotation == 0) {
-            RotateColours(PaletteBuffer, 233, 237);
+            RotateColours(PaletteBuffer, FirstCyclingColour, LastCyclingColour);
             SetPalette(PaletteBuffer);
         }
     }

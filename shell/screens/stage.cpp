@@ -54,8 +54,7 @@ void WaitScoreFrames(int ticks) {
 }
 
 void RotateColours(PaletteFile& palette, int first, int last) {
-    constexpr int Primaries = 3;
-    const auto entry = [&palette](int index) { return palette.begin() + index * Primaries; };
+    const auto entry = [&palette](int index) { return palette.begin() + index * PrimariesPerColour; };
     std::rotate(entry(first), entry(first + 1), entry(last + 1));
 }
 

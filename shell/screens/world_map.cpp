@@ -157,11 +157,13 @@ void WorldMapScreen::PlayZoomSounds(int frame) const {
 }
 
 void WorldMapScreen::ZoomIn() const {
+    constexpr int SweepLevel = 130;
+
     CancelSpeech();
     while (IsSpeechActive()) WaitScoreFrames(1);
 
     const StageAnimation zoom(design_.Zoom);
-    sweep_.Play(130);
+    sweep_.Play(SweepLevel);
     typing_.Play();
     for (int frame = 0; frame < zoom.FrameCount(); ++frame) {
         PlayZoomSounds(frame);

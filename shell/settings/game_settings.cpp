@@ -76,7 +76,7 @@ GameSettings UserSettings;
 
 PaletteFile AdjustPalette(const PaletteFile& source, const PictureControls& controls) {
     PaletteFile adjusted = source;
-    for (size_t at = 0; at < (PaletteColourCount - 1) * 3; at += 3) {
+    for (size_t at = 0; at < (PaletteColourCount - 1) * PrimariesPerColour; at += PrimariesPerColour) {
         const RgbColour colour = Adjusted({source[at], source[at + 1], source[at + 2]}, controls);
         adjusted[at] = static_cast<uint8_t>(colour.Red);
         adjusted[at + 1] = static_cast<uint8_t>(colour.Green);
