@@ -34,6 +34,8 @@ extern bool MusicReady;
 
 class MusicPlayer {
 public:
+    static constexpr int ThemeCount = ToInt(ThemeId::Count);
+
     // Once a frame: starts the queued theme when the last has ended, and keeps the stream fed.
     void Service();
 
