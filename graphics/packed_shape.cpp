@@ -49,6 +49,10 @@ bool ExpandZeroRuns(Bytes stream, Bytes colours, MutableBytes pixels) {
 
 }  // namespace
 
+int ShapeFileCount(Bytes file) {
+    return ByteReader(file).U16();
+}
+
 Bytes ShapeFromFile(Bytes file, int index) {
     ByteReader reader(file);
     if (index < 0 || index >= reader.U16()) return {};
@@ -64,6 +68,10 @@ int PackedShapeWidth(Bytes shape) {
 
 int PackedShapeHeight(Bytes shape) {
     return Parse(shape).Height;
+}
+
+size_t PackedShapeUnpackedSize(Bytes shape) {
+    return Parse(shape).UnpackedSize;
 }
 
 bool UnpackPackedShape(Bytes packed, MutableBytes scratch, MutableBytes pixels) {

@@ -10,11 +10,14 @@ enum class PackedShapeFlag : uint16_t {
 
 inline constexpr size_t PackedShapeColours = 16;
 
+int ShapeFileCount(Bytes file);
+
 // The bytes from the shape's header on; none when the file has no such shape.
 Bytes ShapeFromFile(Bytes file, int index);
 
 int PackedShapeWidth(Bytes shape);
 int PackedShapeHeight(Bytes shape);
+size_t PackedShapeUnpackedSize(Bytes shape);
 
 // Expands a shape into `pixels`, row after row, with colour 0 where it is transparent. An LZ-packed shape
 // goes through `scratch`. False when it is damaged or a buffer is too small; `pixels` may then be spoilt.

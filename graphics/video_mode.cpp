@@ -96,6 +96,10 @@ void RememberDisplayMode(int mode) {
     RememberedDisplayMode = mode;
 }
 
+int GetRememberedDisplayMode() {
+    return RememberedDisplayMode;
+}
+
 void ForgetDisplayModes() {
     HasSwitched = false;
     CurrentDisplayMode = OriginalDisplayMode;

@@ -31,6 +31,7 @@ int GetDisplayMode();
 
 // The first switch remembers the mode that it found.
 void RememberDisplayMode(int mode);
+int GetRememberedDisplayMode();
 
 // Back to the state at load, for a machine that has been restarted.
 void ForgetDisplayModes();

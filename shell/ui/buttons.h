@@ -15,6 +15,7 @@ public:
 
     // On is a look that the dialog gives the button; clicks do not change it.
     void TurnOn() { SetOn(true); }
+    void TurnOff() { SetOn(false); }
     void SetOn(bool on);
     bool IsOn() const { return on_; }
 

@@ -40,6 +40,10 @@ int ScrollList::Append(Item item) {
     return Count() - 1;
 }
 
+int ScrollList::AddItemById(Text text) {
+    return text == Text::None ? Count() - 1 : AddItem(TextFor(text));
+}
+
 void ScrollList::SetItem(int index, std::string_view text) {
     if (!HasItem(index)) return;
     items_[index].Line = text;
@@ -174,6 +178,10 @@ void ScrollList::DrawItem(int index, const Rect& row, bool selected) const {
 
 void ScrollList::PrintRow(std::string_view text, const Rect& row, uint8_t colour, TextStyle style) const {
     PrintTabbed(text, row.X, row.Y, colour, TransparentColour, style, row.Width, tabStops_);
+}
+
+int TintedListBox::AddColouredItemById(Text text, uint8_t colour) {
+    return text == Text::None ? Count() - 1 : AddColouredItem(TextFor(text), colour);
 }
 
 void TintedListBox::SetItemColour(int index, uint8_t colour) {

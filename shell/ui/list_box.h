@@ -13,8 +13,9 @@ public:
     ScrollList(int id, const Rect& area, TextStyle style, Bytes upShape = CachedFileData("BTN-UP.SHP"),
                Bytes downShape = CachedFileData("BTN-DN.SHP"));
 
-    // Gives the index of the last item.
+    // Both give the index of the last item. Text::None adds nothing.
     int AddItem(std::string_view text) { return Append({std::string(text)}); }
+    int AddItemById(Text text);
 
     // An index that is not in the list changes nothing.
     void SetItem(int index, std::string_view text);
@@ -93,6 +94,7 @@ public:
     using ScrollList::ScrollList;
 
     int AddColouredItem(std::string_view text, uint8_t colour) { return Append({std::string(text), colour}); }
+    int AddColouredItemById(Text text, uint8_t colour);
     void SetItemColour(int index, uint8_t colour);
 
     // Without a colour for the selection, the item's own serves.
