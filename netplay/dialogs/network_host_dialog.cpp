@@ -19,6 +19,10 @@ constexpr OptionLayout Layout = {.Scenarios = {136, 37, 162, 27},
 // The pings' acknowledgements measure the response time.
 constexpr uint32_t PingInterval = 15;
 
+// A joined player asks for the game's players every 35 ticks. One that stays silent as long as a game
+// may before the joiners forget it has gone, and would hold up the start of the game for everybody.
+constexpr uint32_t PlayerLifetime = 400;
+
 void Object(Text text) {
     ShowMessageBoxById(Text::None, text, Text::Understood);
 }
@@ -40,6 +44,8 @@ private:
     void HandleHostPacket();
     void TakeJoinRequest(PlayerEntry asker);
     void TakeSignOff(std::string_view name, const IpxAddress& sender);
+    void DropSilentPlayers();
+    void RemovePlayer(PlayerEntryList::iterator player);
     bool ColourTaken(int colour) const;
     void KeepPlayersInformed();
 
@@ -84,6 +90,7 @@ bool HostDialog::Run() {
         }
 
         HandleHostPacket();
+        DropSilentPlayers();
         KeepPlayersInformed();
         IpxNetwork.Pump();
     }
@@ -121,7 +128,11 @@ bool HostDialog::StartGame() {
 
 void HostDialog::HandleHostPacket() {
     const std::optional<ReceivedGlobalPacket> received = ReceiveGlobalPacket();
-    if (!received || AnswerGameQuery(received->Packet, received->Sender)) return;
+    if (!received) return;
+    for (PlayerEntry& player : players_) {
+        if (player.Address.Equals(received->Sender)) player.LastHeard = SystemTimer.Elapsed();
+    }
+    if (AnswerGameQuery(received->Packet, received->Sender)) return;
 
     switch (const GlobalPacket& packet = received->Packet; packet.Kind) {
         case GlobalPacketKind::QueryJoin: TakeJoinRequest(PlayerEntryFrom(*received)); break;
@@ -148,6 +159,7 @@ void HostDialog::TakeJoinRequest(PlayerEntry asker) {
     for (int next = 0; ColourTaken(colour); ++next) colour = next;
     const HouseId side = SideOf(asker.Id);
     asker.Id = MakePlayerId(colour, side);
+    asker.LastHeard = SystemTimer.Elapsed();
     players_.push_back(asker);
     list_.AddPlayer(asker);
     SendGlobalPacket(
@@ -162,9 +174,19 @@ void HostDialog::TakeSignOff(std::string_view name, const IpxAddress& sender) {
     const auto leaver = std::ranges::find_if(players_, [&](const PlayerEntry& player) {
         return player.Name == name && player.Address.Equals(sender);
     });
-    if (leaver == players_.end()) return;
-    list_.RemoveItem(static_cast<int>(leaver - players_.begin()) + 1);
-    players_.erase(leaver);
+    if (leaver != players_.end()) RemovePlayer(leaver);
+}
+
+void HostDialog::DropSilentPlayers() {
+    const auto silent = std::ranges::find_if(players_, [](const PlayerEntry& player) {
+        return SystemTimer.Elapsed() - player.LastHeard > PlayerLifetime;
+    });
+    if (silent != players_.end()) RemovePlayer(silent);
+}
+
+void HostDialog::RemovePlayer(PlayerEntryList::iterator player) {
+    list_.RemoveItem(static_cast<int>(player - players_.begin()) + 1);
+    players_.erase(player);
     dialog_.RequestRedraw();
 }
 

@@ -16,6 +16,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Kind = GlobalPacketKind;
 
 constexpr HouseId First = HouseId::GoodGuy;
@@ -64,9 +65,18 @@ struct Machine {
         Network.SendGlobal(packet.Encode(), Delivery::Reliable, IpxNetwork.GetOwnAddress());
     }
 
-    void AskToJoin(int colour = 0) { Send({.Kind = Kind::QueryJoin, .Name = Name, .Colour = colour}); }
+    void AskToJoin(int colour = 0) {
+        Send({.Kind = Kind::QueryJoin, .Name = Name, .Colour = colour});
+        Asked = true;
+    }
 
     void Serve() {
+        // As a joiner keeps asking after the players of its game.
+        if (Asked && ++sinceQuery_ > PlayerQueryTicks) {
+            Network.SendGlobal(GlobalPacket{.Kind = Kind::QueryPlayer, .Name = "Me"}.Encode(),
+                               Delivery::Unreliable, IpxNetwork.GetOwnAddress());
+            sinceQuery_ = 0;
+        }
         std::array<uint8_t, GlobalPacket::Size> buffer;
         for (Network.Pump(); const auto arrival = Network.ReceiveGlobal(buffer); Network.Pump()) {
             const GlobalPacket& packet = Heard.emplace_back(GlobalPacket::Decode(arrival->Data).value());
@@ -91,9 +101,14 @@ struct Machine {
     std::string Game;
     int Colour = 0;
     bool Hosts = false;
+    bool Asked = false;
     bool Running = true;
     IpxManager Network;
     std::vector<GlobalPacket> Heard;
+
+private:
+    static constexpr int PlayerQueryTicks = 35;
+    int sinceQuery_ = 0;
 };
 
 class NetworkSetup : public SetupTest {
@@ -268,6 +283,19 @@ TEST_F(NetworkSetup, FinalOptionsPrecedeTheStartThoughAMachineHasDied) {
     EXPECT_FALSE(options.Bases);
     EXPECT_EQ(options.UnitCount, 26);
     EXPECT_EQ(options.Credits, 1200);
+}
+
+TEST_F(NetworkSetup, HostDropsAJoinerThatFellSilent) {
+    Machine &dead = Add("Bob"), &ann = Add("Ann");
+    At(10, [&] { dead.AskToJoin(); });
+    At(20, [&] { ann.AskToJoin(); });
+    At(30, [&] { dead.Running = false; });
+
+    ASSERT_TRUE(Host("wait 600"));
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_EQ(IpxNetwork.GetConnectionCount(), 1);
+    EXPECT_THAT(SeatedNames(), UnorderedElementsAre("Ann", "Me"));
+    EXPECT_EQ(ann.HeardOf(Kind::Go).size(), 1u);
 }
 
 TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
