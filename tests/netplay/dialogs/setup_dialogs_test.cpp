@@ -298,6 +298,31 @@ TEST_F(NetworkSetup, HostDropsAJoinerThatFellSilent) {
     EXPECT_EQ(ann.HeardOf(Kind::Go).size(), 1u);
 }
 
+// The field holds four characters, so a fifth digit is refused as it is typed.
+struct TypedCredits {
+    std::string Typed;
+    int Credits;
+};
+
+class CreditsField : public NetworkSetup, public testing::WithParamInterface<TypedCredits> {};
+
+TEST_P(CreditsField, HoldsTypedCreditsToTheirRange) {
+    Machine& ann = Add("Ann");
+    At(10, [&] { ann.AskToJoin(); });
+    MultiplayerDefaultsPending = true;
+    std::string script = "wait 100\nclick 170 89\n";
+    for (int character = 0; character < 4; ++character) script += "key backspace\n";
+    if (!GetParam().Typed.empty()) script += "type " + GetParam().Typed;
+
+    ASSERT_TRUE(Host(script));
+    EXPECT_EQ(ann.HeardOf(Kind::GameOptions).back().Options.Credits, GetParam().Credits);
+    EXPECT_EQ(MultiplayerCredits, GetParam().Credits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CreditsField,
+                         testing::Values(TypedCredits{"9999", 9999}, TypedCredits{"12000", 1200},
+                                         TypedCredits{"-5", 0}, TypedCredits{"", 0}));
+
 TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
     Machine& ann = Add("Ann");
     ScenarioNumberList = {};
