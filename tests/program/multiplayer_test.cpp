@@ -48,17 +48,18 @@ wait 300
 // To a player of a network game, by the key that names him.
 const std::string ChatAndDeploy = "wait 300\nkey f4\ntype Hello\nkey enter" + Deploy;
 
+// The hidden key for six players in a network game.
+constexpr std::string_view SixHouses = "Players=Fullhouse\r\n";
+
 class Multiplayer : public testing::Test {
 protected:
     GameProgram& AddPlayer(Language language) {
         GameProgram& game = games_.emplace_back(language);
         game.Environment["KORVANE_CLOCK"] = "real";
-        game.Folder.Write(
-            "KORVANE.INI",
-            Formatted("[Intro]\r\nPlayIntro=No\r\n[Options]\r\nGameSpeed=2\r\nPlayers=Fullhouse\r\n"
-                      "[MultiPlayer]\r\nHandle=Player%zu\r\n"
-                      "[SerialDefaults]\r\nPort=3f8\r\nIRQ=4\r\nBaud=19200\r\n",
-                      games_.size()));
+        game.Folder.Write("KORVANE.INI", Formatted("[Intro]\r\nPlayIntro=No\r\n[Options]\r\nGameSpeed=2\r\n%s"
+                                                   "[MultiPlayer]\r\nHandle=Player%zu\r\n"
+                                                   "[SerialDefaults]\r\nPort=3f8\r\nIRQ=4\r\nBaud=19200\r\n",
+                                                   SixHouses.data(), games_.size()));
         return game;
     }
 
@@ -148,6 +149,30 @@ TEST_F(Multiplayer, TwoOverACableChatAndGetBackInTouchAfterTheWireWasCut) {
     }
     EXPECT_FALSE(ShowsAMessage(talker.Shot("chat.ppm")));
     EXPECT_TRUE(ShowsAMessage(listener.Shot("chat.ppm")));
+}
+
+// Without the hidden key, a machine seats the players among four houses, and so differently from a
+// machine with six: the game is out of step from its start. One player goes on alone, the other stops.
+TEST_F(Multiplayer, TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
+    constexpr Point GoOnAlone = {85, 123};
+    constexpr Point Stop = {232, 123};
+
+    NullModemCable cable;
+    const std::string toGame = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + "wait 120\n";
+    GameProgram& alone = AddPlayer(Language::French, cable.Ends[0]);
+    alone.Start(
+        Formatted("%sshot apart.ppm\nclick %d %d\nwait 60", toGame.c_str(), GoOnAlone.X, GoOnAlone.Y) +
+        Deploy);
+    GameProgram& fourHouses = AddPlayer(Language::German, cable.Ends[1]);
+    std::string settings = fourHouses.Folder.ReadText("KORVANE.INI");
+    settings.erase(settings.find(SixHouses), SixHouses.size());
+    fourHouses.Folder.Write("KORVANE.INI", settings);
+    fourHouses.Start(Formatted("%sshot apart.ppm\nclick %d %d\nwait 300\n", toGame.c_str(), Stop.X, Stop.Y));
+
+    const std::jthread wire = Serve([&cable] { cable.Service(); });
+    ExpectPlayedOn(alone);
+    ASSERT_EQ(fourHouses.Finish(), 0) << fourHouses.Output();
+    for (GameProgram& game : games_) EXPECT_LE(game.Shot("apart.ppm").ColourCount(Middle), 12);
 }
 
 // The caller hosts, with computer players, and both hang up as they leave.
