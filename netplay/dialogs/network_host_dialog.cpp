@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/ticks.h"
 #include "netplay/dialogs/network_dialogs.h"
@@ -22,6 +23,9 @@ constexpr uint32_t PingInterval = 15;
 // A joined player asks for the game's players every 35 ticks. One that stays silent as long as a game
 // may before the joiners forget it has gone, and would hold up the start of the game for everybody.
 constexpr uint32_t PlayerLifetime = 400;
+
+// A longer pause between two passes of the dialog was spent in a box, when nothing was read.
+constexpr uint32_t LongestPass = 15;
 
 void Object(Text text) {
     ShowMessageBoxById(Text::None, text, Text::Understood);
@@ -60,6 +64,7 @@ private:
     PlayerEntryList players_;
     bool optionsChanged_ = false;
     uint32_t lastJoin_ = 0;
+    uint32_t lastPass_ = SystemTimer.Elapsed();
     TickTimer sincePing_{TickSource::System, true};
 };
 
@@ -89,8 +94,8 @@ bool HostDialog::Run() {
             chat_.Show(PlayerHandle, *line, ChosenPlayerId());
         }
 
-        HandleHostPacket();
         DropSilentPlayers();
+        HandleHostPacket();
         KeepPlayersInformed();
         IpxNetwork.Pump();
     }
@@ -178,9 +183,13 @@ void HostDialog::TakeSignOff(std::string_view name, const IpxAddress& sender) {
 }
 
 void HostDialog::DropSilentPlayers() {
-    const auto silent = std::ranges::find_if(players_, [](const PlayerEntry& player) {
-        return SystemTimer.Elapsed() - player.LastHeard > PlayerLifetime;
-    });
+    const uint32_t now = SystemTimer.Elapsed();
+    const uint32_t sinceLastPass = now - std::exchange(lastPass_, now);
+    if (sinceLastPass > LongestPass) {
+        for (PlayerEntry& player : players_) player.LastHeard += sinceLastPass;
+    }
+    const auto silent = std::ranges::find_if(
+        players_, [now](const PlayerEntry& player) { return now - player.LastHeard > PlayerLifetime; });
     if (silent != players_.end()) RemovePlayer(silent);
 }
 

@@ -298,6 +298,15 @@ TEST_F(NetworkSetup, HostDropsAJoinerThatFellSilent) {
     EXPECT_EQ(ann.HeardOf(Kind::Go).size(), 1u);
 }
 
+TEST_F(NetworkSetup, HostKeepsThePlayersWhileItsOwnBoxIsUp) {
+    Machine &bob = Add("Bob"), &ann = Add("Ann");
+    At(10, [&] { bob.AskToJoin(); });
+    At(20, [&] { ann.AskToJoin(); });
+
+    ASSERT_TRUE(Host("wait 100\nclick 60 69\nwait 600\nkey enter\nwait 30"));
+    EXPECT_THAT(SeatedNames(), UnorderedElementsAre("Ann", "Bob", "Me"));
+}
+
 // The field holds four characters, so a fifth digit is refused as it is typed.
 struct TypedCredits {
     std::string Typed;
