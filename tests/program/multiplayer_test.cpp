@@ -132,16 +132,22 @@ TEST_F(Multiplayer, TwoOverACableChatAndGetBackInTouchAfterTheWireWasCut) {
         if (cut) bytes.clear();
     };
     const std::string toGame = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + "wait 300\n";
-    const std::string afterChat = "wait 120\nshot chat.ppm\nwait 1380\nshot apart.ppm\nwait 420\n" + Deploy;
+    // The wire is cut once both have taken their picture of the chat. A quarter of a minute later they look
+    // for each other; the wire is mended before they have looked for as long again.
+    const std::string afterChat = "wait 120\nshot chat.ppm\nwait 1200\nshot apart.ppm\nwait 900\n" + Deploy;
     GameProgram& talker = AddPlayer(Language::French, cable.Ends[0]);
     talker.Start(toGame + "key f1\ntype Hello\nkey enter\n" + afterChat);
     GameProgram& listener = AddPlayer(Language::German, cable.Ends[1]);
     listener.Start(toGame + "wait 16\n" + afterChat);
 
     const std::jthread wire = Serve([&cable] { cable.Service(); });
-    std::this_thread::sleep_for(std::chrono::seconds(45));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!(talker.Folder.Has("chat.ppm") && listener.Folder.Has("chat.ppm")) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     cut = true;
-    std::this_thread::sleep_for(std::chrono::seconds(22));
+    std::this_thread::sleep_for(std::chrono::seconds(26));
     cut = false;
     for (GameProgram& game : games_) {
         ExpectPlayedOn(game);
