@@ -300,6 +300,20 @@ void FlushKeys() {
     Keyboard.KeyRing.clear();
 }
 
+bool TakeWaitingPress(Key key) {
+    std::deque<uint16_t>& ring = Keyboard.KeyRing;
+    for (auto at = ring.begin(); at != ring.end();) {
+        const KeyCode code = KeyCode::FromBits(*at);
+        const auto next = at + WordsOf(code);
+        if (code.Number() == key && !code.Has(KeyBit::Release)) {
+            ring.erase(at, next);
+            return true;
+        }
+        at = next;
+    }
+    return false;
+}
+
 bool KeyHeld(KeyCode code) {
     return IsDown(MergeKeyNumber(code.Number()));
 }

@@ -50,6 +50,10 @@ uint8_t TakeAsciiKey();
 
 void FlushKeys();
 
+// Takes the first press of that key out of the ring, wherever it waits; the other codes keep their
+// places. False when there is none.
+bool TakeWaitingPress(Key key);
+
 // Mouse buttons count as keys.
 bool KeyHeld(KeyCode code);
 

@@ -41,6 +41,10 @@ void LeaveLinkedGame() {
     }
 }
 
+void CloseLinks() {
+    if (GameType == GameMode::Modem || GameType == GameMode::NullModem) CloseSerialLink();
+}
+
 void ServeLinks() {
     if (GameType == GameMode::Network) {
         IpxNetwork.Pump();

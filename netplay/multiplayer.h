@@ -24,6 +24,10 @@ bool SetUpMultiplayerGame();
 // Signs off from the other players, if there are any.
 void LeaveLinkedGame();
 
+// As the program ends, in a game or in the dialogs before one: the serial port is let go of, and a modem
+// that is on the line hangs up.
+void CloseLinks();
+
 // The links' share of PollNetwork.
 void ServeLinks();
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/ticks.h"
 #include "netplay/dialogs/network_dialogs.h"
@@ -18,6 +19,13 @@ constexpr OptionLayout Layout = {.Scenarios = {136, 37, 162, 27},
 
 // The pings' acknowledgements measure the response time.
 constexpr uint32_t PingInterval = 15;
+
+// A joined player asks for the game's players every 35 ticks. One that stays silent as long as a game
+// may before the joiners forget it has gone, and would hold up the start of the game for everybody.
+constexpr uint32_t PlayerLifetime = 400;
+
+// A longer pause between two passes of the dialog was spent in a box, when nothing was read.
+constexpr uint32_t LongestPass = 15;
 
 void Object(Text text) {
     ShowMessageBoxById(Text::None, text, Text::Understood);
@@ -40,6 +48,8 @@ private:
     void HandleHostPacket();
     void TakeJoinRequest(PlayerEntry asker);
     void TakeSignOff(std::string_view name, const IpxAddress& sender);
+    void DropSilentPlayers();
+    void RemovePlayer(PlayerEntryList::iterator player);
     bool ColourTaken(int colour) const;
     void KeepPlayersInformed();
 
@@ -54,6 +64,7 @@ private:
     PlayerEntryList players_;
     bool optionsChanged_ = false;
     uint32_t lastJoin_ = 0;
+    uint32_t lastPass_ = SystemTimer.Elapsed();
     TickTimer sincePing_{TickSource::System, true};
 };
 
@@ -83,6 +94,7 @@ bool HostDialog::Run() {
             chat_.Show(PlayerHandle, *line, ChosenPlayerId());
         }
 
+        DropSilentPlayers();
         HandleHostPacket();
         KeepPlayersInformed();
         IpxNetwork.Pump();
@@ -121,7 +133,11 @@ bool HostDialog::StartGame() {
 
 void HostDialog::HandleHostPacket() {
     const std::optional<ReceivedGlobalPacket> received = ReceiveGlobalPacket();
-    if (!received || AnswerGameQuery(received->Packet, received->Sender)) return;
+    if (!received) return;
+    for (PlayerEntry& player : players_) {
+        if (player.Address.Equals(received->Sender)) player.LastHeard = SystemTimer.Elapsed();
+    }
+    if (AnswerGameQuery(received->Packet, received->Sender)) return;
 
     switch (const GlobalPacket& packet = received->Packet; packet.Kind) {
         case GlobalPacketKind::QueryJoin: TakeJoinRequest(PlayerEntryFrom(*received)); break;
@@ -148,6 +164,7 @@ void HostDialog::TakeJoinRequest(PlayerEntry asker) {
     for (int next = 0; ColourTaken(colour); ++next) colour = next;
     const HouseId side = SideOf(asker.Id);
     asker.Id = MakePlayerId(colour, side);
+    asker.LastHeard = SystemTimer.Elapsed();
     players_.push_back(asker);
     list_.AddPlayer(asker);
     SendGlobalPacket(
@@ -162,9 +179,23 @@ void HostDialog::TakeSignOff(std::string_view name, const IpxAddress& sender) {
     const auto leaver = std::ranges::find_if(players_, [&](const PlayerEntry& player) {
         return player.Name == name && player.Address.Equals(sender);
     });
-    if (leaver == players_.end()) return;
-    list_.RemoveItem(static_cast<int>(leaver - players_.begin()) + 1);
-    players_.erase(leaver);
+    if (leaver != players_.end()) RemovePlayer(leaver);
+}
+
+void HostDialog::DropSilentPlayers() {
+    const uint32_t now = SystemTimer.Elapsed();
+    const uint32_t sinceLastPass = now - std::exchange(lastPass_, now);
+    if (sinceLastPass > LongestPass) {
+        for (PlayerEntry& player : players_) player.LastHeard += sinceLastPass;
+    }
+    const auto silent = std::ranges::find_if(
+        players_, [now](const PlayerEntry& player) { return now - player.LastHeard > PlayerLifetime; });
+    if (silent != players_.end()) RemovePlayer(silent);
+}
+
+void HostDialog::RemovePlayer(PlayerEntryList::iterator player) {
+    list_.RemoveItem(static_cast<int>(player - players_.begin()) + 1);
+    players_.erase(player);
     dialog_.RequestRedraw();
 }
 

@@ -7,6 +7,7 @@
 
 struct PlayerEntry : Player {
     IpxAddress Address;
+    uint32_t LastHeard = 0;  // the system tick of the latest packet from it, kept by the host
 };
 
 using PlayerEntryList = std::vector<PlayerEntry>;

@@ -13,12 +13,9 @@
 
 namespace {
 
-// Other keys are dropped, so that none of them can stand in its way.
+// Whatever else was typed or clicked meanwhile waits for the game to go on, and does not stand in its way.
 bool TakeEscape() {
-    while (PeekKey()) {
-        if (TakeKey() == Key::Escape) return true;
-    }
-    return false;
+    return TakeWaitingPress(Key::Escape);
 }
 
 class NetworkLockStep final : public LockStep {

@@ -76,6 +76,7 @@ void FatalErrorHook(std::string_view text) {
 
 void QuitFromAnywhere() {
     LeaveLinkedGame();
+    CloseLinks();
     ExitProgram();
     std::exit(0);
 }

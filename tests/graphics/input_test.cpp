@@ -104,6 +104,20 @@ TEST_F(Keys, CharacterReadersSkipCodesWithoutOne) {
     EXPECT_EQ(TakeAsciiKey(), '8');
 }
 
+TEST_F(Keys, AWaitingPressIsTakenFromAmongTheOthers) {
+    screen_.Play("type a\nclick 12 34\nkey escape\nkey escape\ntype b");
+    EXPECT_TRUE(TakeWaitingPress(Key::Escape));
+    EXPECT_TRUE(TakeWaitingPress(Key::Escape));
+    EXPECT_FALSE(TakeWaitingPress(Key::Escape));
+
+    EXPECT_EQ(TakeKey(), Key::A);
+    EXPECT_EQ(TakeKey(), LeftPress);
+    EXPECT_EQ(TakeKey(), LeftRelease);
+    EXPECT_EQ(std::pair(MouseClickX, MouseClickY), std::pair(12, 34));
+    EXPECT_EQ(TakeKey(), Key::B);
+    EXPECT_FALSE(PeekKey());
+}
+
 TEST_F(Keys, TranslateToCharacters) {
     const std::pair<uint16_t, int> cases[] = {
         {1, '`'},      {0x10D, '+'},  {15, 8},       {29, '\\'},  {0x129, '"'}, {42, 0},

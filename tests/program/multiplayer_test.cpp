@@ -2,6 +2,7 @@
 // steps of one program and those of the next.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <list>
 #include <thread>
 
@@ -24,11 +25,7 @@ const std::string ToTheSerialMenu = ToTheKindsOfGame + "click 160 54\nwait 30\n"
 const std::string StartSerialGame = "click 112 100\nclick 95 135\nwait 480\n";
 
 // The order is carried out only when every machine has it, and it brings up the side bar.
-const std::string ChatAndDeploy = R"(
-wait 300
-key f4
-type Hello
-key enter
+const std::string Deploy = R"(
 key h
 move 160 103  # the cursor settles on its order before the click
 wait 60
@@ -48,17 +45,21 @@ shot after.ppm
 wait 300
 )";
 
+// To a player of a network game, by the key that names him.
+const std::string ChatAndDeploy = "wait 300\nkey f4\ntype Hello\nkey enter" + Deploy;
+
+// The hidden key for six players in a network game.
+constexpr std::string_view SixHouses = "Players=Fullhouse\r\n";
+
 class Multiplayer : public testing::Test {
 protected:
     GameProgram& AddPlayer(Language language) {
         GameProgram& game = games_.emplace_back(language);
         game.Environment["KORVANE_CLOCK"] = "real";
-        game.Folder.Write(
-            "KORVANE.INI",
-            Formatted("[Intro]\r\nPlayIntro=No\r\n[Options]\r\nGameSpeed=2\r\nPlayers=Fullhouse\r\n"
-                      "[MultiPlayer]\r\nHandle=Player%zu\r\n"
-                      "[SerialDefaults]\r\nPort=3f8\r\nIRQ=4\r\nBaud=19200\r\n",
-                      games_.size()));
+        game.Folder.Write("KORVANE.INI", Formatted("[Intro]\r\nPlayIntro=No\r\n[Options]\r\nGameSpeed=2\r\n%s"
+                                                   "[MultiPlayer]\r\nHandle=Player%zu\r\n"
+                                                   "[SerialDefaults]\r\nPort=3f8\r\nIRQ=4\r\nBaud=19200\r\n",
+                                                   SixHouses.data(), games_.size()));
         return game;
     }
 
@@ -76,10 +77,12 @@ protected:
         });
     }
 
+    // Where a box stands over the mission.
+    static constexpr Rect Middle = {120, 70, 80, 60};
+
     // A box that reports a lost peer or a lost step would hide the mission and keep the side bar away.
     static void ExpectPlayedOn(GameProgram& game) {
         constexpr Rect SideBarArrows = {248, 187, 72, 13};
-        constexpr Rect Middle = {120, 70, 80, 60};
 
         ASSERT_EQ(game.Finish(), 0) << game.Output();
         const Screenshot after = game.Shot("after.ppm");
@@ -88,45 +91,109 @@ protected:
         EXPECT_GT(after.ColourCount(Middle), 12);
     }
 
+    // Whether a line of chat or news shows at the top of the view.
+    static bool ShowsAMessage(const Screenshot& shot) {
+        constexpr Rect MessageLines = {0, 8, 160, 14};
+        return shot.ColourCount(MessageLines) > 1;
+    }
+
     std::list<GameProgram> games_;
 };
 
-TEST_F(Multiplayer, SixMeetOverTheNetworkAndFivePlayOnWhenOneQuits) {
+// The others wait for a player that was killed until he is given up, and only then go on.
+TEST_F(Multiplayer, SixMeetOverTheNetworkAndFourPlayOnWhenOneQuitsAndOneIsKilled) {
     const LoopbackNetwork network;
     const std::string join = ToTheNetwork + "wait 480\nclick 55 139\nwait 960\n";
+    const std::string playOn = "wait 1200\n" + ChatAndDeploy;
 
     AddPlayer(Language::French)
-        .Start(ToTheNetwork + "click 255 139\nwait 960\nclick 218 69\nclick 95 125\nwait 480\n" +
-               ChatAndDeploy);
-    for (int joiner = 0; joiner < 4; ++joiner) {
-        AddPlayer(joiner % 2 ? Language::French : Language::German).Start(join + ChatAndDeploy);
+        .Start(ToTheNetwork + "click 255 139\nwait 960\nclick 218 69\nclick 95 125\nwait 480\n" + playOn);
+    for (int joiner = 0; joiner < 3; ++joiner) {
+        AddPlayer(joiner % 2 ? Language::French : Language::German).Start(join + playOn);
     }
+    GameProgram& killed = AddPlayer(Language::French);
+    killed.Start(join + "wait 3600\n");
     GameProgram& quitter = AddPlayer(Language::German);
     ASSERT_EQ(quitter.Run(join + "shot game.ppm"), 0) << quitter.Output();
-    EXPECT_GT(quitter.Shot("game.ppm").ColourCount({120, 70, 80, 60}), 12);
+    EXPECT_GT(quitter.Shot("game.ppm").ColourCount(Middle), 12);
+    games_.pop_back();
 
+    killed.Kill();
     games_.pop_back();
     for (GameProgram& game : games_) ExpectPlayedOn(game);
 }
 
-TEST_F(Multiplayer, TwoPlayOverACable) {
+// A line goes to the other player alone. When the wire is cut for longer than they wait for each other,
+// both look for the other until it is mended, and the game goes on.
+TEST_F(Multiplayer, TwoOverACableChatAndGetBackInTouchAfterTheWireWasCut) {
     NullModemCable cable;
-    const std::string script = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + ChatAndDeploy;
-    AddPlayer(Language::French, cable.Ends[0]).Start(script);
-    AddPlayer(Language::German, cable.Ends[1]).Start(script);
+    std::atomic<bool> cut = false;
+    cable.Noise = [&cut](std::string& bytes) {
+        if (cut) bytes.clear();
+    };
+    const std::string toGame = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + "wait 300\n";
+    // The wire is cut once both have taken their picture of the chat. A quarter of a minute later they look
+    // for each other; the wire is mended before they have looked for as long again.
+    const std::string afterChat = "wait 120\nshot chat.ppm\nwait 1200\nshot apart.ppm\nwait 900\n" + Deploy;
+    GameProgram& talker = AddPlayer(Language::French, cable.Ends[0]);
+    talker.Start(toGame + "key f1\ntype Hello\nkey enter\n" + afterChat);
+    GameProgram& listener = AddPlayer(Language::German, cable.Ends[1]);
+    listener.Start(toGame + "wait 16\n" + afterChat);
 
     const std::jthread wire = Serve([&cable] { cable.Service(); });
-    for (GameProgram& game : games_) ExpectPlayedOn(game);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!(talker.Folder.Has("chat.ppm") && listener.Folder.Has("chat.ppm")) &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    cut = true;
+    std::this_thread::sleep_for(std::chrono::seconds(26));
+    cut = false;
+    for (GameProgram& game : games_) {
+        ExpectPlayedOn(game);
+        EXPECT_LE(game.Shot("apart.ppm").ColourCount(Middle), 12);
+    }
+    EXPECT_FALSE(ShowsAMessage(talker.Shot("chat.ppm")));
+    EXPECT_TRUE(ShowsAMessage(listener.Shot("chat.ppm")));
 }
 
-TEST_F(Multiplayer, OneDialsAndTheOtherAnswers) {
+// Without the hidden key, a machine seats the players among four houses, and so differently from a
+// machine with six: the game is out of step from its start. One player goes on alone, the other stops.
+TEST_F(Multiplayer, TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
+    constexpr Point GoOnAlone = {85, 123};
+    constexpr Point Stop = {232, 123};
+
+    NullModemCable cable;
+    const std::string toGame = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + "wait 120\n";
+    GameProgram& alone = AddPlayer(Language::French, cable.Ends[0]);
+    alone.Start(
+        Formatted("%sshot apart.ppm\nclick %d %d\nwait 60", toGame.c_str(), GoOnAlone.X, GoOnAlone.Y) +
+        Deploy);
+    GameProgram& fourHouses = AddPlayer(Language::German, cable.Ends[1]);
+    std::string settings = fourHouses.Folder.ReadText("KORVANE.INI");
+    settings.erase(settings.find(SixHouses), SixHouses.size());
+    fourHouses.Folder.Write("KORVANE.INI", settings);
+    fourHouses.Start(Formatted("%sshot apart.ppm\nclick %d %d\nwait 300\n", toGame.c_str(), Stop.X, Stop.Y));
+
+    const std::jthread wire = Serve([&cable] { cable.Service(); });
+    ExpectPlayedOn(alone);
+    ASSERT_EQ(fourHouses.Finish(), 0) << fourHouses.Output();
+    for (GameProgram& game : games_) EXPECT_LE(game.Shot("apart.ppm").ColourCount(Middle), 12);
+}
+
+// The caller hosts, with computer players, and both hang up as they leave.
+TEST_F(Multiplayer, OneDialsAndTheOtherAnswersAndTheyPlayWithComputerPlayers) {
     ScriptedModem caller;
     ScriptedModem answerer;
     caller.WireTo(answerer);
-    const std::string play = "wait 1200\n" + StartSerialGame + ChatAndDeploy;
+    const std::string withComputerPlayers = "click 222 121\nwait 30\n";
+    const std::string play = StartSerialGame + "wait 300" + Deploy;
     AddPlayer(Language::French, caller.Terminal)
-        .Start(ToTheSerialMenu + "click 160 46\nwait 30\ntype 5551234\nclick 70 164\n" + play);
-    AddPlayer(Language::German, answerer.Terminal).Start(ToTheSerialMenu + "click 160 57\nwait 60\n" + play);
+        .Start(ToTheSerialMenu + "click 160 46\nwait 30\ntype 5551234\nclick 70 164\nwait 1200\n" +
+               withComputerPlayers + play);
+    const std::string asLongAsTheSwitch = "wait 48\n";
+    AddPlayer(Language::German, answerer.Terminal)
+        .Start(ToTheSerialMenu + "click 160 57\nwait 60\nwait 1200\n" + asLongAsTheSwitch + play);
 
     {
         const std::jthread exchange = Serve([&] {
@@ -136,7 +203,14 @@ TEST_F(Multiplayer, OneDialsAndTheOtherAnswers) {
         });
         for (GameProgram& game : games_) ExpectPlayedOn(game);
     }
+    // Below the lines of the two players, the list beside the map names the computer players.
+    constexpr Rect FurtherPlayers = {245, 40, 70, 18};
+    for (GameProgram& game : games_) EXPECT_GT(game.Shot("after.ppm").ColourCount(FurtherPlayers), 1);
     EXPECT_THAT(caller.Commands, Contains(EndsWith("5551234")));
+    for (const ScriptedModem* modem : {&caller, &answerer}) {
+        EXPECT_FALSE(modem->IsInCall());
+        EXPECT_THAT(modem->Commands, Contains("ATH"));
+    }
     EXPECT_THAT(games_.front().Folder.ReadText("KORVANE.INI"), testing::HasSubstr("NONAME|5551234"));
 }
 

@@ -22,6 +22,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Kind = GlobalPacketKind;
 
 constexpr HouseId First = HouseId::GoodGuy;
@@ -84,9 +85,18 @@ struct Machine {
         Network.SendGlobal(packet.Encode(), Delivery::Reliable, IpxNetwork.GetOwnAddress());
     }
 
-    void AskToJoin(int colour = 0) { Send({.Kind = Kind::QueryJoin, .Name = Name, .Colour = colour}); }
+    void AskToJoin(int colour = 0) {
+        Send({.Kind = Kind::QueryJoin, .Name = Name, .Colour = colour});
+        Asked = true;
+    }
 
     void Serve() {
+        // As a joiner keeps asking after the players of its game.
+        if (Asked && ++sinceQuery_ > PlayerQueryTicks) {
+            Network.SendGlobal(GlobalPacket{.Kind = Kind::QueryPlayer, .Name = "Me"}.Encode(),
+                               Delivery::Unreliable, IpxNetwork.GetOwnAddress());
+            sinceQuery_ = 0;
+        }
         std::array<uint8_t, GlobalPacket::Size> buffer;
         for (Network.Pump(); const auto arrival = Network.ReceiveGlobal(buffer); Network.Pump()) {
             const GlobalPacket& packet = Heard.emplace_back(GlobalPacket::Decode(arrival->Data).value());
@@ -111,9 +121,14 @@ struct Machine {
     std::string Game;
     int Colour = 0;
     bool Hosts = false;
+    bool Asked = false;
     bool Running = true;
     IpxManager Network;
     std::vector<GlobalPacket> Heard;
+
+private:
+    static constexpr int PlayerQueryTicks = 35;
+    int sinceQuery_ = 0;
 };
 
 class NetworkSetup : public SetupTest {
@@ -289,6 +304,53 @@ TEST_F(NetworkSetup, FinalOptionsPrecedeTheStartThoughAMachineHasDied) {
     EXPECT_EQ(options.UnitCount, 26);
     EXPECT_EQ(options.Credits, 1200);
 }
+
+TEST_F(NetworkSetup, HostDropsAJoinerThatFellSilent) {
+    Machine &dead = Add("Bob"), &ann = Add("Ann");
+    At(10, [&] { dead.AskToJoin(); });
+    At(20, [&] { ann.AskToJoin(); });
+    At(30, [&] { dead.Running = false; });
+
+    ASSERT_TRUE(Host("wait 600"));
+    EXPECT_EQ(PlayerCount, 2);
+    EXPECT_EQ(IpxNetwork.GetConnectionCount(), 1);
+    EXPECT_THAT(SeatedNames(), UnorderedElementsAre("Ann", "Me"));
+    EXPECT_EQ(ann.HeardOf(Kind::Go).size(), 1u);
+}
+
+TEST_F(NetworkSetup, HostKeepsThePlayersWhileItsOwnBoxIsUp) {
+    Machine &bob = Add("Bob"), &ann = Add("Ann");
+    At(10, [&] { bob.AskToJoin(); });
+    At(20, [&] { ann.AskToJoin(); });
+
+    ASSERT_TRUE(Host("wait 100\nclick 60 69\nwait 600\nkey enter\nwait 30"));
+    EXPECT_THAT(SeatedNames(), UnorderedElementsAre("Ann", "Bob", "Me"));
+}
+
+// The field holds four characters, so a fifth digit is refused as it is typed.
+struct TypedCredits {
+    std::string Typed;
+    int Credits;
+};
+
+class CreditsField : public NetworkSetup, public testing::WithParamInterface<TypedCredits> {};
+
+TEST_P(CreditsField, HoldsTypedCreditsToTheirRange) {
+    Machine& ann = Add("Ann");
+    At(10, [&] { ann.AskToJoin(); });
+    MultiplayerDefaultsPending = true;
+    std::string script = "wait 100\nclick 170 89\n";
+    for (int character = 0; character < 4; ++character) script += "key backspace\n";
+    if (!GetParam().Typed.empty()) script += "type " + GetParam().Typed;
+
+    ASSERT_TRUE(Host(script));
+    EXPECT_EQ(ann.HeardOf(Kind::GameOptions).back().Options.Credits, GetParam().Credits);
+    EXPECT_EQ(MultiplayerCredits, GetParam().Credits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CreditsField,
+                         testing::Values(TypedCredits{"9999", 9999}, TypedCredits{"12000", 1200},
+                                         TypedCredits{"-5", 0}, TypedCredits{"", 0}));
 
 TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
     Machine& ann = Add("Ann");
