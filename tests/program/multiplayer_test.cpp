@@ -164,7 +164,7 @@ TEST_F(Multiplayer, TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
     constexpr Point Stop = {232, 123};
 
     NullModemCable cable;
-    const std::string toGame = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + "wait 120\n";
+    const std::string toGame = ToTheSerialMenu + "click 160 68\nwait 720\n" + StartSerialGame + "wait 600\n";
     GameProgram& alone = AddPlayer(Language::French, cable.Ends[0]);
     alone.Start(
         Formatted("%sshot apart.ppm\nclick %d %d\nwait 60", toGame.c_str(), GoOnAlone.X, GoOnAlone.Y) +
