@@ -37,10 +37,6 @@ HouseId CombatObject::OwningHouse() const {
     return Owner ? Owner->Id() : HouseId::None;
 }
 
-uint8_t CombatObject::OwnershipByte() const {
-    return static_cast<uint8_t>(Kind().OwnerMask().Bits);
-}
-
 int CombatObject::TargetWorth() const {
     constexpr int LastLevelBlindToCargo = 8;
 

@@ -47,7 +47,6 @@ public:
     // What it is.
     const CombatKind& Kind() const override = 0;
     HouseId OwningHouse() const override;
-    uint8_t OwnershipByte() const override;
     int TargetWorth() const override;
     virtual int Value() const;  // what selling it brings
     virtual bool IsArmed() const;
