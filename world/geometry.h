@@ -119,6 +119,9 @@ constexpr Facing FacingOf(CompassDirection direction) {
 constexpr CompassDirection NearestDirection(Facing facing) {
     return static_cast<CompassDirection>((facing + 16) >> 5 & 7);
 }
+// In eighths of a turn, the way to face the other way.
+inline constexpr int AboutTurn = 4;
+
 // Clockwise, by eighths of a turn.
 constexpr CompassDirection Turned(CompassDirection direction, int eighths) {
     return static_cast<CompassDirection>((static_cast<int>(direction) + eighths) & 7);
