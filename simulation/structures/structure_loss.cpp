@@ -113,9 +113,10 @@ int Structure::Value() const {
 }
 
 InfantryId Structure::SurvivorKind() const {
-    if (Is(StructureId::Fact) && !ForeignSide && Owner->Human && RandomInSpan(0, 3) == 0)
+    if (Is(StructureId::Fact) && !ForeignSide && Owner->Human && RandomInSpan(0, 3) == 0) {
         return InfantryId::E6;
-    if (Is(StructureId::Silo)) return TossCoin() ? InfantryId::C7 : InfantryId::C1;
+    }
+    if (Is(StructureId::Silo)) return CivilianSurvivor();
     return CombatObject::SurvivorKind();
 }
 

@@ -160,6 +160,10 @@ public:
     int32_t AmmoLeft = UnlimitedAmmo;
     int32_t PricePaid = 0;  // 0 for what the scenario placed
 
+protected:
+    // One of the two civilians who may walk out of what is lost, by the toss of a coin.
+    static InfantryId CivilianSurvivor();
+
 private:
     bool BuyRepairStep();
 
