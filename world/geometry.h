@@ -159,6 +159,9 @@ void MoveXYByFacing(int distance, Facing facing, int16_t& y, int16_t& x);
 // The result may be off the map.
 Coordinate CoordMove(int distance, Facing facing, Coordinate from);
 
+// One draw, in which 255 never comes up.
+Facing RandomFacing();
+
 // A move in a random direction, to the centre of the cell reached when `snap` is set; `from` itself
 // when the move would leave the map.
 Coordinate CoordScatter(bool snap, int distance, Coordinate from);

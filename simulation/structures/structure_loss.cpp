@@ -280,7 +280,7 @@ void Structure::AnswerAttack(CombatObject& attacker) {
     if (attacker.ClassIdOf() != ClassId::AirUnit && !holdsFire) {
         SetTarget(attacker.ToTargetRef());
     } else if (!BodyFacing.IsTurning()) {
-        BodyFacing.SetWanted(static_cast<Facing>(RandomInSpan(0, 254)));
+        BodyFacing.SetWanted(RandomFacing());
     }
 }
 
