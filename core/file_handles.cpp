@@ -43,11 +43,6 @@ size_t ReadFileHandle(FileHandle handle, MutableBytes buffer) {
     return slot ? slot->File.Read(buffer) : 0;
 }
 
-size_t WriteFileHandle(FileHandle handle, Bytes data) {
-    Slot* slot = SlotOf(handle);
-    return slot ? slot->File.Write(data) : 0;
-}
-
 size_t SeekFileHandle(FileHandle handle, int64_t offset, SeekFrom from) {
     Slot* slot = SlotOf(handle);
     return slot ? slot->File.Seek(offset, from) : 0;

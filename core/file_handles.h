@@ -15,6 +15,5 @@ FileHandle OpenFileHandle(std::string_view name, OpenMode mode = OpenMode::Read)
 // With None or a closed handle, these do nothing and give 0.
 void CloseFileHandle(FileHandle handle);
 size_t ReadFileHandle(FileHandle handle, MutableBytes buffer);
-size_t WriteFileHandle(FileHandle handle, Bytes data);
 size_t SeekFileHandle(FileHandle handle, int64_t offset, SeekFrom from = SeekFrom::Start);
 size_t FileHandleSize(FileHandle handle);

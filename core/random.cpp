@@ -64,6 +64,10 @@ void SeedRandomFromClock() {
     SeedRandomNumber(static_cast<uint32_t>(seconds.count()));
 }
 
+bool TossCoin() {
+    return RandomInSpan(0, 1) == 1;
+}
+
 int RandomInSpan(int a, int b) {
     const int low = std::min(a, b);
     const uint32_t span = static_cast<uint32_t>(std::max(a, b)) - static_cast<uint32_t>(low);

@@ -34,5 +34,8 @@ void SeedRandomFromClock();
 // From RandomNumber. Both bounds are included, and may come in either order.
 int RandomInSpan(int a, int b);
 
+// One draw of RandomInSpan(0, 1): true when it gives 1.
+bool TossCoin();
+
 // The shift-register generator.
 uint8_t ShiftRandom();

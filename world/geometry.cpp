@@ -137,8 +137,12 @@ Coordinate CoordMove(int distance, Facing facing, Coordinate from) {
     return from.Moved(length * Sine(facing) >> 7, -(length * Cosine(facing) >> 7));
 }
 
+Facing RandomFacing() {
+    return static_cast<Facing>(RandomInSpan(0, UINT8_MAX - 1));
+}
+
 Coordinate CoordScatter(bool snap, int distance, Coordinate from) {
-    const Coordinate scattered = CoordMove(distance, static_cast<Facing>(RandomInSpan(0, 254)), from);
+    const Coordinate scattered = CoordMove(distance, RandomFacing(), from);
     if (scattered.IsOffMap()) return from;
     return snap ? scattered.CellCentre() : scattered;
 }

@@ -119,6 +119,9 @@ constexpr Facing FacingOf(CompassDirection direction) {
 constexpr CompassDirection NearestDirection(Facing facing) {
     return static_cast<CompassDirection>((facing + 16) >> 5 & 7);
 }
+// In eighths of a turn, the way to face the other way.
+inline constexpr int AboutTurn = 4;
+
 // Clockwise, by eighths of a turn.
 constexpr CompassDirection Turned(CompassDirection direction, int eighths) {
     return static_cast<CompassDirection>((static_cast<int>(direction) + eighths) & 7);
@@ -155,6 +158,9 @@ void MoveXYByFacing(int distance, Facing facing, int16_t& y, int16_t& x);
 
 // The result may be off the map.
 Coordinate CoordMove(int distance, Facing facing, Coordinate from);
+
+// One draw, in which 255 never comes up.
+Facing RandomFacing();
 
 // A move in a random direction, to the centre of the cell reached when `snap` is set; `from` itself
 // when the move would leave the map.

@@ -28,10 +28,6 @@ constexpr int ResourceLostToCrater = 6;
 constexpr int NearFlameReach = 224;
 constexpr int FarFlameReach = 320;
 
-bool TossCoin() {
-    return RandomInSpan(0, 1) == 1;
-}
-
 void DetonateNuclearMissile(CellNumber centre) {
     const auto [radius, damage] = IsMultiplayer() ? MultiplayerYield : CampaignYield;
     if (!IsMultiplayer()) TimedPaletteFade(WhitePalette, FlashTicks);

@@ -39,7 +39,7 @@ void SetOverlay(CellNumber cell, OverlayId overlay) {
 
 bool PlayerHouse::PlantFlag(bool setHome, CellNumber cell) {
     // Drawn even when the cell is refused: linked machines and recordings count on it.
-    const int turn = RandomInSpan(0, 1) == 1 ? 1 : -1;
+    const int turn = TossCoin() ? 1 : -1;
     if (!WorldMap.InMapWindow(cell)) return false;
 
     RemoveFlag(setHome, FlagLocation);

@@ -56,12 +56,27 @@ StructureSet WithEquivalents(StructureSet owned) {
     return owned;
 }
 
+// The campaign levels from which the first side may build what its early missions keep from it.
+constexpr int FirstSideRocketSoldierLevel = 7;
+constexpr int FirstSideSandbagLevel = 8;
+constexpr int FirstSideRocketLauncherLevel = 9;
+
+// The levels at which the second side comes by two things before the tables allow them.
+constexpr int SecondSideCloakedTankLevel = 11;
+constexpr int SecondSideLargePowerPlantLevel = 12;
+
+// The first side's second mission offers no more than its first.
+constexpr int FirstLevel = 1;
+constexpr int FirstSideSecondLevel = FirstLevel + 1;
+
 // What the campaigns keep from the player, although the tables allow it.
 bool IsWithheld(const CombatKind* kind, HouseId house, HouseId side, int level) {
     const bool firstSide = side == HouseId::GoodGuy;
-    if (kind == &InfantryKinds[InfantryId::E3]) return firstSide && level < 7;
-    if (kind == &StructureKinds[StructureId::Sbag]) return firstSide && level < 8;
-    if (kind == &VehicleKinds[VehicleId::Msam]) return (firstSide && level < 9) || house == HouseId::BadGuy;
+    if (kind == &InfantryKinds[InfantryId::E3]) return firstSide && level < FirstSideRocketSoldierLevel;
+    if (kind == &StructureKinds[StructureId::Sbag]) return firstSide && level < FirstSideSandbagLevel;
+    if (kind == &VehicleKinds[VehicleId::Msam]) {
+        return (firstSide && level < FirstSideRocketLauncherLevel) || house == HouseId::BadGuy;
+    }
     if (kind == &VehicleKinds[VehicleId::Apc] || kind == &StructureKinds[StructureId::Hpad]) {
         return side == HouseId::BadGuy;
     }
@@ -77,11 +92,14 @@ bool CampaignAllows(const CombatKind& kind, HouseId house, HouseId side, Structu
 
     // The second side comes by two things early.
     if (side == HouseId::BadGuy) {
-        if (&kind == &VehicleKinds[VehicleId::Stnk] && level == 11) return owned.Has(StructureId::Miss);
-        if (&kind == &StructureKinds[StructureId::Nuk2] && level >= 12)
+        if (&kind == &VehicleKinds[VehicleId::Stnk] && level == SecondSideCloakedTankLevel) {
+            return owned.Has(StructureId::Miss);
+        }
+        if (&kind == &StructureKinds[StructureId::Nuk2] && level >= SecondSideLargePowerPlantLevel) {
             return owned.HasAll(kind.Prerequisites);
+        }
     }
-    if (side == HouseId::GoodGuy && level == 2) level = 1;
+    if (side == HouseId::GoodGuy && level == FirstSideSecondLevel) level = FirstLevel;
     return owned.HasAll(kind.Prerequisites) && kind.BuildLevel <= level;
 }
 

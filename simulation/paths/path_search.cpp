@@ -14,7 +14,6 @@ namespace {
 constexpr int LongestTrail = 302;
 constexpr int TraceStepLimit = 100;
 constexpr int ObstaclePasses = 5;
-constexpr int AboutTurn = 4;
 
 // Within so many cells of the destination, no threat keeps a team away.
 constexpr int ThreatFreeRadius = 5;

@@ -48,7 +48,7 @@ void SeatPlayer(int player, Table& table) {
 }
 
 void SeatComputer(PlayerHouse& house, Table& table) {
-    const HouseId side = RandomInSpan(0, 1) == 0 ? HouseId::GoodGuy : HouseId::BadGuy;
+    const HouseId side = TossCoin() ? HouseId::BadGuy : HouseId::GoodGuy;
     const int colour = TakeAtRandom(table.Colours);
     house.Human = false;
     house.SetupMultiplayer(MultiplayerCredits, side, colour);
@@ -84,7 +84,7 @@ void RemoveComputerHouses() {
 }
 
 void DrawComputerHoldOff() {
-    ComputerHoldOff = RandomInSpan(0, 1) == 1;
+    ComputerHoldOff = TossCoin();
     if (!ComputerHoldOff) return;
     for (int seat = 0; seat < MultiplayerHouseCount; ++seat) {
         const int frames = MultiplayerBases ? RandomInSpan(10000, 14000) : RandomInSpan(4000, 8000);

@@ -45,7 +45,7 @@ char CampaignLetter(Campaign campaign) {
 char DirectionLetter(Direction direction) {
     if (direction == Direction::East) return 'E';
     if (direction == Direction::West) return 'W';
-    return RandomInSpan(0, 1) == 1 ? 'E' : 'W';
+    return TossCoin() ? 'E' : 'W';
 }
 
 char LetterOfVariant(int variant) {

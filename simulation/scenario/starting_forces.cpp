@@ -62,7 +62,7 @@ CellNumber CellInDirection(CellNumber cell, CompassDirection direction, int dist
 
 int RandomPlaceNear(int place, int distance, int first, int last) {
     const int step = RandomInSpan(0, distance);
-    return RandomInSpan(0, 1) == 0 ? std::min(place + step, last) : std::max(place - step, first);
+    return TossCoin() ? std::max(place - step, first) : std::min(place + step, last);
 }
 
 CellNumber RandomCellNear(CellNumber cell, int distance) {

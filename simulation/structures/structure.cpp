@@ -22,6 +22,13 @@ constexpr int ChargeDamage = 5000;
 constexpr int SamTurnRate = 15;
 constexpr int TurretTurnRate = 12;
 
+// Past these build levels the computer repairs sooner.
+constexpr int WatchfulRepairLevel = 6;
+constexpr int CarefulRepairLevel = 10;
+
+// Up to this level the computer never sells a building that is under attack.
+constexpr int LastLevelNeverSelling = 2;
+
 // A factory that only one side builds makes that side's units, whoever owns it.
 HouseId NativeSideOf(StructureId kind) {
     if (kind == StructureId::Afld || kind == StructureId::Hand) return HouseId::BadGuy;
@@ -31,8 +38,8 @@ HouseId NativeSideOf(StructureId kind) {
 
 // The strength at which the computer begins to care. It cares sooner in later missions.
 int ComputerRepairThreshold() {
-    if (ScenarioBuildLevel > 10) return WholeFraction * 3 / 4;
-    if (ScenarioBuildLevel > 6) return WholeFraction / 2;
+    if (ScenarioBuildLevel > CarefulRepairLevel) return WholeFraction * 3 / 4;
+    if (ScenarioBuildLevel > WatchfulRepairLevel) return WholeFraction / 2;
     return WholeFraction / 4;
 }
 
@@ -163,7 +170,7 @@ void Structure::RepairOrSellForComputer() {
         Repair(Switch::On);
         return;
     }
-    if (!Attacked || ScenarioBuildLevel <= 2) return;
+    if (!Attacked || ScenarioBuildLevel <= LastLevelNeverSelling) return;
     const bool givesUp = RandomInSpan(0, 50) < ScenarioBuildLevel;
     if (givesUp && !Trigger && !Is(StructureId::Tmpl)) Sell(Switch::On);
 }

@@ -45,10 +45,6 @@ EffectAnim* StartScattered(const Scattered& effect, CellNumber cell) {
     return StartEffect(effect.Kind, where, delay, loops);
 }
 
-bool TossCoin() {
-    return RandomInSpan(0, 1) == 0;
-}
-
 SmudgeId RandomCrater() {
     return static_cast<SmudgeId>(RandomInSpan(ToInt(SmudgeId::Cr1), ToInt(SmudgeId::Cr6)));
 }
@@ -56,7 +52,7 @@ SmudgeId RandomCrater() {
 // May be none.
 EffectAnim* StartFireIn(CellNumber cell, WarheadId warhead) {
     if (warhead != WarheadId::Fire) {
-        if (!TossCoin()) return nullptr;
+        if (TossCoin()) return nullptr;
         return StartScattered({.Kind = EffectId::Fire3, .Distance = 96, .LongestDelay = 7, .MostLoops = 3},
                               cell);
     }
@@ -71,9 +67,9 @@ EffectAnim* StartFireIn(CellNumber cell, WarheadId warhead) {
 
 void ExplodeIn(CellNumber cell) {
     StampSmudge(RandomCrater(), CentreOfCell(cell));
-    if (TossCoin()) {
+    if (!TossCoin()) {
         StartScattered({.Kind = EffectId::Fire3, .Distance = 128, .LongestDelay = 7, .MostLoops = 3}, cell);
-        if (TossCoin()) {
+        if (!TossCoin()) {
             StartScattered({.Kind = EffectId::Fire2, .Distance = 64, .LongestDelay = 7, .MostLoops = 3},
                            cell);
         }
@@ -117,9 +113,10 @@ int Structure::Value() const {
 }
 
 InfantryId Structure::SurvivorKind() const {
-    if (Is(StructureId::Fact) && !ForeignSide && Owner->Human && RandomInSpan(0, 3) == 0)
+    if (Is(StructureId::Fact) && !ForeignSide && Owner->Human && RandomInSpan(0, 3) == 0) {
         return InfantryId::E6;
-    if (Is(StructureId::Silo)) return TossCoin() ? InfantryId::C1 : InfantryId::C7;
+    }
+    if (Is(StructureId::Silo)) return CivilianSurvivor();
     return CombatObject::SurvivorKind();
 }
 
@@ -283,7 +280,7 @@ void Structure::AnswerAttack(CombatObject& attacker) {
     if (attacker.ClassIdOf() != ClassId::AirUnit && !holdsFire) {
         SetTarget(attacker.ToTargetRef());
     } else if (!BodyFacing.IsTurning()) {
-        BodyFacing.SetWanted(static_cast<Facing>(RandomInSpan(0, 254)));
+        BodyFacing.SetWanted(RandomFacing());
     }
 }
 

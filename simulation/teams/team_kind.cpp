@@ -21,6 +21,10 @@ constexpr EnumArray<TeamMission, std::string_view> TeamMissionNames = {
 
 constexpr std::string_view Separators = ",:";
 
+// The longest value of a line that is read, in characters; the older section's lines were shorter.
+constexpr size_t LongestTeamLine = 498;
+constexpr size_t LongestLegacyTeamLine = 254;
+
 const CombatKind* UnitKindFromName(std::string_view name) {
     if (const CombatKind* kind = AircraftKindByIndex(AircraftKindFromName(name))) return kind;
     if (const CombatKind* kind = VehicleKindByIndex(VehicleKindFromName(name))) return kind;
@@ -118,8 +122,8 @@ TeamKind* TeamKindFromName(std::string_view name) {
 }
 
 void ReadTeamKinds(std::string_view scenario) {
-    ReadSection("TeamTypes", 498, ParseTeamKindLine, scenario);
-    if (TeamKindPool.Count() == 0) ReadSection("Teams", 254, ParseLegacyTeamLine, scenario);
+    ReadSection("TeamTypes", LongestTeamLine, ParseTeamKindLine, scenario);
+    if (TeamKindPool.Count() == 0) ReadSection("Teams", LongestLegacyTeamLine, ParseLegacyTeamLine, scenario);
 }
 
 void ParseTeamKindLine(TeamKind& kind, std::string_view value, std::string_view key) {

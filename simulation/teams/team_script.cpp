@@ -1,7 +1,6 @@
 // A team's turn in each frame: forming, setting out, falling back, and following its script.
 #include <climits>
 
-#include "core/random.h"
 #include "simulation/houses/player_house.h"
 #include "simulation/paths/path_search.h"
 #include "simulation/structures/structure.h"
@@ -141,7 +140,7 @@ CellNumber Team::SafestCell() const {
 void Team::Launch() {
     OnMission = Launched = true;
     Forming = false;
-    const InfantryAction gesture = RandomInSpan(0, 1) == 0 ? InfantryAction::Cheer1 : InfantryAction::Cheer3;
+    const InfantryAction gesture = Infantry::EitherCheer();
     for (MobileUnit* unit : Members()) {
         if (Infantry* soldier = As<Infantry>(unit); soldier && !soldier->OffMap) soldier->PlayAction(gesture);
         if (Gathering || LaunchForced) unit->Joined = true;

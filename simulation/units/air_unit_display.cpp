@@ -63,17 +63,20 @@ void AirUnit::DrawRotors(int x, int y) const {
     const bool flying = Altitude > 0;
     const int frame = flying ? AnimCounter.Stage % BlurFrames : BlurFrames + AnimCounter.Stage % BladeFrames;
     const ShapeDrawFlags style = flying ? ShapeStyle::Shadow : ShapeStyle::Centred | ShapeStyle::Translucent;
-    const auto draw = [&](Bytes shapes, Coordinate pixel) {
-        DrawObjectShape(shapes, frame, pixel.X(), pixel.Y(), style, {}, TheaterTables.UnitShadow);
+    int16_t rotorX = static_cast<int16_t>(x);
+    int16_t rotorY = static_cast<int16_t>(y);
+    const auto draw = [&](Bytes shapes) {
+        DrawObjectShape(shapes, frame, rotorX, rotorY, style, {}, TheaterTables.UnitShadow);
     };
 
-    const Coordinate centre = Coordinate::At(x, y);
-    if (!Is(AircraftId::Tran)) return draw(RightRotorShapes, centre);
+    if (!Is(AircraftId::Tran)) return draw(RightRotorShapes);
 
+    // The front rotor stands ahead of the centre, the back one as far behind it.
     const int reach = TwinRotorReach[NearestDirection(NoseFacing.Current)];
-    const Coordinate front = CoordMove(reach, NoseFacing.Current, centre);
-    draw(RightRotorShapes, front);
-    draw(LeftRotorShapes, CoordMove(2 * reach, static_cast<Facing>(NoseFacing.Current + FacingSouth), front));
+    MoveXYByFacing(reach, NoseFacing.Current, rotorY, rotorX);
+    draw(RightRotorShapes);
+    MoveXYByFacing(2 * reach, static_cast<Facing>(NoseFacing.Current + FacingSouth), rotorY, rotorX);
+    draw(LeftRotorShapes);
 }
 
 int AirUnit::PipTotal() const {

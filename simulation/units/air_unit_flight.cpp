@@ -213,7 +213,7 @@ TargetRef AirUnit::FindFiringSpot(TargetRef target) const {
         }
     }
     if (!IsValidTarget(best)) return TargetRef::None;
-    return RandomInSpan(0, 1) == 1 && IsValidTarget(runnerUp) ? runnerUp : best;
+    return TossCoin() && IsValidTarget(runnerUp) ? runnerUp : best;
 }
 
 TargetRef AirUnit::NearestHomeCell() const {

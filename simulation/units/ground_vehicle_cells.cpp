@@ -64,9 +64,9 @@ EntryResult GroundVehicle::FriendEntry(MapEntity& ally) const {
     if (!unit || !IsValidTarget(unit->NavTarget)) return EntryResult::StandingFriend;
 
     // Two that meet head-on would wait for each other for ever.
-    const bool headOn =
-        NearestDirection(unit->BodyFacing.Current) == Turned(NearestDirection(BodyFacing.Current), 4) &&
-        CoordinateDistance(MidpointCoord(), unit->AimPointCoord()) < HeadOnDistance;
+    const bool headOn = NearestDirection(unit->BodyFacing.Current) ==
+                            Turned(NearestDirection(BodyFacing.Current), AboutTurn) &&
+                        CoordinateDistance(MidpointCoord(), unit->AimPointCoord()) < HeadOnDistance;
     return headOn ? EntryResult::Impossible : EntryResult::WillClear;
 }
 

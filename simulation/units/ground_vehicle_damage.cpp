@@ -83,7 +83,7 @@ void GroundVehicle::SpillPassengers(CombatObject* source, bool select) {
 
 void GroundVehicle::ReleaseSurvivor(bool select) {
     constexpr int LeastStrength = 5;
-    if (RandomInSpan(0, 1) != 0) return;
+    if (TossCoin()) return;
 
     Infantry* survivor = InfantryPool.Allocate(IsArmed() ? InfantryId::E1 : InfantryId::C1, OwningHouse());
     if (!survivor) return;
@@ -101,7 +101,7 @@ void GroundVehicle::ReleaseSurvivor(bool select) {
 
 InfantryId GroundVehicle::SurvivorKind() const {
     if (IsArmed()) return TargetingLayer::SurvivorKind();
-    return RandomInSpan(0, 1) == 1 ? InfantryId::C7 : InfantryId::C1;
+    return CivilianSurvivor();
 }
 
 void GroundVehicle::ShowDamage(DamageResult result) {

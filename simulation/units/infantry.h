@@ -49,6 +49,7 @@ public:
 
     // Actions and missions. An action that may not be interrupted gives way only to `force`.
     bool PlayAction(InfantryAction action, bool force = false);
+    static InfantryAction EitherCheer();  // by the toss of a coin
     void QueueMission(MissionId mission) override;
     void BecomeIdle(bool initial) override;
     void Fidget() override;

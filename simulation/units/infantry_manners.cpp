@@ -106,10 +106,14 @@ void Infantry::VoiceAttack() {
     }
 }
 
+InfantryAction Infantry::EitherCheer() {
+    return TossCoin() ? InfantryAction::Cheer3 : InfantryAction::Cheer1;
+}
+
 void Infantry::CheerWhenDue() {
     if (!CheerDue || !CheerTimer.Expired() || Prone || IsValidTarget(NavTarget)) return;
     CheerDue = false;
-    PlayAction(RandomInSpan(0, 1) == 0 ? InfantryAction::Cheer1 : InfantryAction::Cheer3);
+    PlayAction(EitherCheer());
     if (Is(InfantryId::Zevo)) PlayEffectAt(AnyOf(CommandoCheers), Coord);
 }
 

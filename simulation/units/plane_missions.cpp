@@ -1,5 +1,4 @@
 // What planes do: strafe in passes, and bring cargo. They never stop, and never land.
-#include "core/random.h"
 #include "media/speech.h"
 #include "simulation/houses/player_house.h"
 #include "simulation/structures/structure.h"
@@ -122,7 +121,7 @@ int AirUnit::CallAirfield() {
     }
 
     if (!Owner->Buildings.OnMap.Has(StructureId::Afld)) QueueMission(MissionId::Retreat);
-    BodyFacing.SetWanted(static_cast<Facing>(RandomInSpan(0, 254)));
+    BodyFacing.SetWanted(RandomFacing());
     NoseFacing.SetWanted(BodyFacing.Desired);
     return CirclingPause;
 }

@@ -37,10 +37,6 @@ HouseId CombatObject::OwningHouse() const {
     return Owner ? Owner->Id() : HouseId::None;
 }
 
-uint8_t CombatObject::OwnershipByte() const {
-    return static_cast<uint8_t>(Kind().OwnerMask().Bits);
-}
-
 int CombatObject::TargetWorth() const {
     constexpr int LastLevelBlindToCargo = 8;
 
@@ -72,7 +68,11 @@ InfantryId CombatObject::SurvivorKind() const {
         return static_cast<InfantryId>(RandomInSpan(ToInt(InfantryId::C1), ToInt(InfantryId::C9)));
     }
     if (Kind().PrimaryWeapon != WeaponId::None || RandomInSpan(0, 6) != 1) return InfantryId::E1;
-    return RandomInSpan(0, 1) == 0 ? InfantryId::C1 : InfantryId::C7;
+    return CivilianSurvivor();
+}
+
+InfantryId CombatObject::CivilianSurvivor() {
+    return TossCoin() ? InfantryId::C7 : InfantryId::C1;
 }
 
 bool CombatObject::PutOnMap(Coordinate where, Facing facing) {

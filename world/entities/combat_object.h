@@ -47,7 +47,6 @@ public:
     // What it is.
     const CombatKind& Kind() const override = 0;
     HouseId OwningHouse() const override;
-    uint8_t OwnershipByte() const override;
     int TargetWorth() const override;
     virtual int Value() const;  // what selling it brings
     virtual bool IsArmed() const;
@@ -160,6 +159,10 @@ public:
     uint8_t ReloadCountdown = 0;
     int32_t AmmoLeft = UnlimitedAmmo;
     int32_t PricePaid = 0;  // 0 for what the scenario placed
+
+protected:
+    // One of the two civilians who may walk out of what is lost, by the toss of a coin.
+    static InfantryId CivilianSurvivor();
 
 private:
     bool BuyRepairStep();

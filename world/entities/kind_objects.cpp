@@ -1,5 +1,4 @@
 // What the kinds do in the live world. It is kept apart from their tables, which need none of it.
-#include "core/random.h"
 #include "world/map/object_shape.h"
 #include "world/pools.h"
 
@@ -21,8 +20,7 @@ bool CreateCombatObjectAt(const EntityKind& kind, PlayerHouse* house, CellNumber
 
     const Coordinate centre = CentreOfCell(cell);
     switch (object->ClassIdOf()) {
-        case ClassId::GroundVehicle:
-            return PlaceOrFree(*object, centre, static_cast<Facing>(RandomInSpan(0, 254)));
+        case ClassId::GroundVehicle: return PlaceOrFree(*object, centre, RandomFacing());
         case ClassId::Infantry:
             return PlaceOrFree(*object, WorldMap[cell].FreeSpotCoord(false, centre), FacingEast);
         default: return PlaceOrFree(*object, centre, FacingNorth);

@@ -50,7 +50,6 @@ public:
     virtual TargetRef ToTargetRef() const { return TargetRef::None; }
     bool IsCombatObject() const { return isCombatObject_; }
     virtual bool CanBeRunOver() const { return false; }
-    virtual uint8_t OwnershipByte() const { return UINT8_MAX; }
     virtual MissionId CurrentMission() const { return MissionId::None; }
     virtual int StrengthFraction() const;
     virtual int TargetWorth() const { return 0; }

@@ -112,7 +112,7 @@ Prize ChoosePrize(const MobileUnit& collector) {
     const bool surprise = RandomInSpan(1, 2) == 1;
     if (!surprise && !house.Buildings.Owned.IsEmpty()) return Prize::Money;
 
-    const bool secondChance = RandomInSpan(0, 1) == 0;
+    const bool secondChance = !TossCoin();
     if (secondChance && CouldFoundBase(house)) return Prize::Vehicle;
     if (CannotAffordIncome(house)) return Prize::Money;
 

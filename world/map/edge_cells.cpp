@@ -48,7 +48,7 @@ MapCell* BorderCell(CompassDirection side, int along) {
 }
 
 CellNumber ClearBorderCell(CompassDirection side, int length) {
-    const CompassDirection inward = Turned(side, 4);
+    const CompassDirection inward = Turned(side, AboutTurn);
     const int start = RandomInSpan(1, length);
     for (int i = 0; i < length; ++i) {
         MapCell* cell = BorderCell(side, (start + i) % length);

@@ -1,20 +1,12 @@
-// An open map on which a test puts down just the objects that it needs.
+// An open map on which vehicles drive, harvest and fight: they arrive as in play, where a cell's rules of
+// entry apply, and the test can flood or sow the ground under them.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tests/world/entities/open_field.h"
 
-#include "tests/support/test_game.h"
-
-class VehicleField : public testing::Test {
+class VehicleField : public OpenField {
 protected:
-    static constexpr HouseId Player = HouseId::GoodGuy;
-    static constexpr HouseId Computer = HouseId::BadGuy;
-
-    template <class Object>
-    static Object& Place(Object* object, CellNumber cell, Facing facing = FacingNorth) {
-        EXPECT_TRUE(object->PutOnMap(CentreOfCell(cell), facing)) << "cell " << cell;
-        return *object;
-    }
+    VehicleField() : OpenField("[Basic]\nPlayer=GoodGuy\n") {}
 
     static GroundVehicle& Put(VehicleId kind, CellNumber cell, Facing facing = FacingNorth,
                               HouseId house = Player) {
@@ -52,11 +44,6 @@ protected:
         });
     }
 
-    static DamageResult Hit(MapEntity& victim, int damage, CombatObject* source = nullptr,
-                            WarheadId warhead = WarheadId::Laser) {
-        return victim.ApplyDamage(damage, 0, warhead, source);
-    }
-
     static int CellsClaimedByVehicles() {
         int claimed = 0;
         ForCells(0, 0, MapSide, MapSide,
@@ -67,6 +54,4 @@ protected:
     bool Arrives(const GroundVehicle& vehicle, CellNumber cell) {
         return game.RunUntil([&] { return vehicle.Coord == CentreOfCell(cell) && !vehicle.Driving; });
     }
-
-    TestGame game{"[Basic]\nPlayer=GoodGuy\n"};
 };

@@ -152,12 +152,63 @@ TEST(DriveTracks, KeepTheirLengthsEndsAndTurningSteps) {
 // Each step is one unit of a vehicle's speed, so a step much longer or shorter than the track's usual
 // one is a lurch, and a bend between two steps is a swerve, except where the vehicle stops and backs.
 // A body turns only one way, and by a little at each step.
-TEST(DriveTracks, StepEvenlyAndTurnSteadily) {
+using Stride = std::pair<int, int>;
+
+std::vector<Stride> StridesOf(std::span<const TrackPoint> steps) {
+    std::vector<Stride> strides;
+    for (size_t i = 1; i < steps.size(); ++i) {
+        strides.emplace_back(steps[i].X - steps[i - 1].X, steps[i].Y - steps[i - 1].Y);
+    }
+    return strides;
+}
+
+void ExpectNoLurch(const std::vector<Stride>& strides) {
     constexpr double LongestStride = 1.35;  // of the track's mean
     constexpr double ShortestStride = 0.7;
-    constexpr double SharpestSwerve = 3;  // map units of change from one step to the next
-    constexpr int SharpestTurn = 4;       // in facing units a step
 
+    double length = 0;
+    for (const auto& [x, y] : strides) length += std::hypot(x, y);
+    const double mean = length / std::ssize(strides);
+    for (size_t i = 0; i < strides.size(); ++i) {
+        const double stride = std::hypot(strides[i].first, strides[i].second);
+        EXPECT_LE(stride, LongestStride * mean) << "step " << i + 1;
+        EXPECT_GE(stride, ShortestStride * mean) << "step " << i + 1;
+    }
+}
+
+// Expects no swerve between two steps in the same direction; gives the number of reversals.
+int Reversals(const std::vector<Stride>& strides) {
+    constexpr double SharpestSwerve = 3;  // map units of change from one step to the next
+
+    int reversed = 0;
+    for (size_t i = 1; i < strides.size(); ++i) {
+        const auto [x0, y0] = strides[i - 1];
+        const auto [x1, y1] = strides[i];
+        if (x0 * x1 + y0 * y1 < 0) {
+            ++reversed;
+        } else {
+            EXPECT_LE(std::hypot(x1 - x0, y1 - y0), SharpestSwerve) << "step " << i + 1;
+        }
+    }
+    return reversed;
+}
+
+void ExpectSteadyTurn(std::span<const TrackPoint> steps) {
+    constexpr int SharpestTurn = 4;  // in facing units a step
+
+    const int way = FacingDifference(steps.front().Heading, steps.back().Heading);
+    for (size_t i = 1; i < steps.size(); ++i) {
+        const int turn = FacingDifference(steps[i - 1].Heading, steps[i].Heading);
+        if (way == 0) {
+            EXPECT_EQ(turn, 0) << "step " << i;
+        } else {
+            EXPECT_GE(turn * way, 0) << "step " << i;
+        }
+        EXPECT_LE(std::abs(turn), SharpestTurn) << "step " << i;
+    }
+}
+
+TEST(DriveTracks, StepEvenlyAndTurnSteadily) {
     const struct {
         TrackId id;
         int reversals;
@@ -179,41 +230,10 @@ TEST(DriveTracks, StepEvenlyAndTurnSteadily) {
     for (const auto& [id, reversals] : tracks) {
         SCOPED_TRACE(ToInt(id));
         const std::span<const TrackPoint> steps = DriveTracks[id].Steps;
-        std::vector<std::pair<int, int>> strides;
-        double length = 0;
-        for (size_t i = 1; i < steps.size(); ++i) {
-            strides.emplace_back(steps[i].X - steps[i - 1].X, steps[i].Y - steps[i - 1].Y);
-            length += std::hypot(strides.back().first, strides.back().second);
-        }
-        const double mean = length / std::ssize(strides);
-        for (size_t i = 0; i < strides.size(); ++i) {
-            const double stride = std::hypot(strides[i].first, strides[i].second);
-            EXPECT_LE(stride, LongestStride * mean) << "step " << i + 1;
-            EXPECT_GE(stride, ShortestStride * mean) << "step " << i + 1;
-        }
-
-        int reversed = 0;
-        for (size_t i = 1; i < strides.size(); ++i) {
-            const auto [x0, y0] = strides[i - 1];
-            const auto [x1, y1] = strides[i];
-            if (x0 * x1 + y0 * y1 < 0) {
-                ++reversed;
-            } else {
-                EXPECT_LE(std::hypot(x1 - x0, y1 - y0), SharpestSwerve) << "step " << i + 1;
-            }
-        }
-        EXPECT_EQ(reversed, reversals);
-
-        const int way = FacingDifference(steps.front().Heading, steps.back().Heading);
-        for (size_t i = 1; i < steps.size(); ++i) {
-            const int turn = FacingDifference(steps[i - 1].Heading, steps[i].Heading);
-            if (way == 0) {
-                EXPECT_EQ(turn, 0) << "step " << i;
-            } else {
-                EXPECT_GE(turn * way, 0) << "step " << i;
-            }
-            EXPECT_LE(std::abs(turn), SharpestTurn) << "step " << i;
-        }
+        const std::vector<Stride> strides = StridesOf(steps);
+        ExpectNoLurch(strides);
+        EXPECT_EQ(Reversals(strides), reversals);
+        ExpectSteadyTurn(steps);
     }
 }
 
