@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "simulation/game_frame.h"
 #include "simulation/houses/player_house.h"
+#include "simulation/houses/production_job.h"
 #include "simulation/scenario/campaign_map.h"
 #include "simulation/scenario/mission_flow.h"
 #include "simulation/structures/structure.h"
@@ -14,6 +15,7 @@
 #include "simulation/units/infantry.h"
 #include "tests/support/starter_pictures.h"
 #include "tests/support/test_game.h"
+#include "tools/datagen/scenarios/landscape.h"
 #include "tools/datagen/scenarios/scenarios.h"
 #include "tools/datagen/steps.h"
 #include "world/kinds/kind_shapes.h"
@@ -67,6 +69,28 @@ CellSet ReachableFrom(CellNumber start) {
     return reached;
 }
 
+bool Ours(const CombatObject& object) {
+    return object.OwningHouse() == LocalHouse->Id();
+}
+
+bool Theirs(const CombatObject& object) {
+    return !Ours(object) && object.OwningHouse() != HouseId::Neutral;
+}
+
+// Those on the map: units, then buildings.
+std::vector<CombatObject*> Objects(bool (*wanted)(const CombatObject&)) {
+    std::vector<CombatObject*> found;
+    const auto search = [&](auto& pool) {
+        for (CombatObject& object : pool) {
+            if (!object.OffMap && wanted(object)) found.push_back(&object);
+        }
+    };
+    search(GroundVehiclePool);
+    search(InfantryPool);
+    search(StructurePool);
+    return found;
+}
+
 struct PicturesOfEveryTheater : StarterPictures {
     PicturesOfEveryTheater() {
         for (const char* name : {"DESERT.MIX", "WINTER.MIX"}) {
@@ -94,24 +118,7 @@ protected:
         ASSERT_TRUE(BeginMission(name, true));
     }
 
-    static std::vector<CombatObject*> Objects(bool (*wanted)(const CombatObject&)) {
-        std::vector<CombatObject*> found;
-        const auto search = [&](auto& pool) {
-            for (CombatObject& object : pool) {
-                if (!object.OffMap && wanted(object)) found.push_back(&object);
-            }
-        };
-        search(GroundVehiclePool);
-        search(InfantryPool);
-        search(StructurePool);
-        return found;
-    }
-
     static bool Any(const CombatObject&) { return true; }
-    static bool Ours(const CombatObject& object) { return object.OwningHouse() == LocalHouse->Id(); }
-    static bool Theirs(const CombatObject& object) {
-        return !Ours(object) && object.OwningHouse() != HouseId::Neutral;
-    }
 
     bool EndsIn(MissionEnd end, int patience = PastTheGrace) {
         return game.RunUntil([&] { return game.Outcome.has_value(); }, patience) && game.Outcome == end;
@@ -303,6 +310,134 @@ TEST_F(StarterGame, ASiegeIsWonByHoldingTheBaseUntilTheTimeIsUp) {
         EXPECT_TRUE(endsBy((Minutes + 1) * FramesPerMinute));
         EXPECT_EQ(game.Outcome, MissionEnd::Won);
         EXPECT_GE(struck, Minutes) << "the enemy never came";
+    }
+}
+
+// Holds a base as a player would, by command events alone: it raises towers on the side that faces the
+// enemy's camp, with power plants enough to run them, trains soldiers, and sends everyone at home against
+// whatever comes near.
+class SiegeDefender {
+public:
+    explicit SiegeDefender(TestGame& game) : game_(game) {}
+
+    void Act() {
+        Build();
+        Train();
+        Repel();
+    }
+
+private:
+    static constexpr int Threat = 9 * CellUnits;  // from the middle of the base
+    static constexpr int FrontDepth = 4;          // cells from the yard toward the camp
+    static constexpr int SiteReach = 6;
+
+    static bool Offered(StructureId id) { return ShellStandIn.Offers(ClassId::StructureKind, ToInt(id)); }
+
+    static CellNumber Home() { return WaypointTable[ReinforcementWaypoint]; }
+
+    // The best tower that is offered, of either side's, or the power plant that it needs first.
+    static std::optional<StructureId> NextBuilding() {
+        constexpr StructureId Towers[] = {StructureId::Atwr, StructureId::Lasr, StructureId::Gtwr,
+                                          StructureId::Gun};
+        const auto tower = std::ranges::find_if(Towers, Offered);
+        if (tower == std::end(Towers)) return std::nullopt;
+        const int spare = LocalHouse->PowerOutput - LocalHouse->PowerDrain;
+        return spare < StructureKinds[*tower].PowerDrain ? StructureId::Nuke : *tower;
+    }
+
+    // Towers in front, plants behind.
+    static CellNumber SiteFor(const Structure& building) {
+        const bool armed = building.Kind().PrimaryWeapon != WeaponId::None;
+        const CellNumber aim =
+            CellToward(Home(), WaypointTable[EnemyCampWaypoint], armed ? FrontDepth : -FrontDepth);
+        for (int reach = 0; reach <= SiteReach; ++reach) {
+            for (int down = -reach; down <= reach; ++down) {
+                for (int across = -reach; across <= reach; ++across) {
+                    const CellNumber site = OffsetCell(aim, CellAt(0, down) + across);
+                    if (IsCellOnMap(site) && building.Kind().CanPlaceAt(site) && building.IsNearOwnBase(site))
+                        return site;
+                }
+            }
+        }
+        return NoCell;
+    }
+
+    void Build() {
+        if (LocalHouse->BuildingJob == PlayerHouse::NoJob) {
+            const std::optional<StructureId> next = NextBuilding();
+            if (next && Offered(*next)) Produce(ClassId::StructureKind, ToInt(*next));
+            return;
+        }
+        const ProductionJob& job = *ProductionJobPool.SlotPointer(LocalHouse->BuildingJob);
+        const Structure* building = As<Structure>(job.ObjectInProduction());
+        if (!job.IsComplete() || !building) return;
+        if (const CellNumber site = SiteFor(*building); site != NoCell)
+            game_.Send(CommandEvent::MakeWithKind(CommandEventType::Place, ClassId::StructureKind, site));
+    }
+
+    void Train() {
+        if (LocalHouse->InfantryJob != PlayerHouse::NoJob) return;
+        for (const InfantryId id : {InfantryId::E3, InfantryId::E1}) {
+            if (ShellStandIn.Offers(ClassId::InfantryKind, ToInt(id)))
+                return Produce(ClassId::InfantryKind, ToInt(id));
+        }
+    }
+
+    void Repel() {
+        const Coordinate home = CentreOfCell(Home());
+        const CombatObject* nearest = nullptr;
+        for (const CombatObject* enemy : Objects(IsTheirUnit)) {
+            const int distance = CoordinateDistance(enemy->Coord, home);
+            if (distance < Threat && (!nearest || distance < CoordinateDistance(nearest->Coord, home)))
+                nearest = enemy;
+        }
+        for (const CombatObject* unit : Objects(IsOurUnit)) {
+            if (unit->Kind().PrimaryWeapon == WeaponId::None) continue;
+            if (nearest) {
+                if (unit->CurrentMission() != MissionId::Attack) game_.OrderAttack(*unit, *nearest);
+            } else if (CoordinateDistance(unit->Coord, home) > Threat / 2 &&
+                       unit->CurrentMission() == MissionId::Guard) {
+                game_.OrderMove(*unit, Home());
+            }
+        }
+    }
+
+    void Produce(ClassId type, int index) {
+        game_.Send(CommandEvent::MakeWithKind(CommandEventType::Produce, type, index));
+    }
+
+    static bool IsOurUnit(const CombatObject& object) { return IsUnit(object) && Ours(object); }
+    static bool IsTheirUnit(const CombatObject& object) { return IsUnit(object) && Theirs(object); }
+    static bool IsUnit(const CombatObject& object) { return object.ClassIdOf() != ClassId::Structure; }
+
+    TestGame& game_;
+};
+
+// The two ways a siege goes: whoever gives no orders at all loses the base before the relief comes, and a
+// player who defends it holds out to the end.
+TEST_F(StarterGame, ASiegeIsLostWhenIdleAndHeldWhenDefended) {
+    constexpr int Relief = 10 * FramesPerMinute;
+    constexpr int Spare = FramesPerMinute;
+    constexpr int Pace = 30;  // frames between a defender's looks round
+    constexpr struct {
+        const char* Siege;
+        bool Defended;
+        MissionEnd End;
+    } Cases[] = {
+        {"SCG08EA", false, MissionEnd::Lost},
+        {"SCG08EA", true, MissionEnd::Won},
+        {"SCG20EA", false, MissionEnd::Lost},
+        {"SCG20EA", true, MissionEnd::Won},
+    };
+    for (const auto& each : Cases) {
+        SCOPED_TRACE(std::string(each.Siege) + (each.Defended ? ", defended" : ", idle"));
+        Begin(each.Siege);
+        SiegeDefender defender(game);
+        while (!game.Outcome && GameFrame < Relief + Spare) {
+            if (each.Defended) defender.Act();
+            game.Run(Pace);
+        }
+        EXPECT_EQ(game.Outcome, each.End);
     }
 }
 

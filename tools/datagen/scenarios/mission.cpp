@@ -12,7 +12,6 @@ using enum StructureId;
 
 constexpr int TicksPerMinute = 10;           // of a trigger's clock
 constexpr int SiegeMinutes = 10;             // as the briefings say
-constexpr int EnemyCampWaypoint = 2;         // after those of the two gaps
 constexpr int FirstSelfSufficientLevel = 3;  // below it, the player may not be able to build a refinery
 constexpr int FirstFactoryLevel = 5;
 constexpr int FirstAirLevel = 7;
@@ -287,6 +286,8 @@ void Mission::ScriptAttacks() {
     if (Is(Pattern::Siege)) {
         AddTeam("WAVE", enemy_, Raised::FromOutside, mixed, attackThrough(1));
         AddTrigger("WAVE", "Time,Reinforce.", 3 * TicksPerMinute / 2, enemy_, "WAVE", Recurs::Always);
+        if (outline_.RushMinute > 0)
+            AddTrigger("RUSH", "Time,All to Hunt", outline_.RushMinute * TicksPerMinute, enemy_);
     } else if (level_ >= FirstAirLevel) {
         AddTeam("STORM", enemy_, Raised::ByItself, mixed, attackThrough(0));
         AddTrigger("AUTO", "Time,Autocreate", 3 * pause, enemy_);
@@ -373,6 +374,10 @@ void Mission::AddTeam(std::string_view name, HouseId house, Raised raised,
 }  // namespace
 
 std::optional<Draft> GenerateMission(Build& build, const Outline& outline) {
+    if (outline.RushMinute >= SiegeMinutes) {
+        build.Complain(outline.Name, "rushes only once the siege is over");
+        return std::nullopt;
+    }
     std::optional<Draft> draft = Mission(outline).Generate();
     if (!draft) build.Complain(outline.Name, "has no room for all its objects");
     return draft;

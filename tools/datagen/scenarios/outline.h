@@ -20,6 +20,9 @@ enum class Pattern {
     Count
 };
 
+// In a generated mission, after those of the two gaps.
+constexpr int EnemyCampWaypoint = 2;
+
 struct Outline {
     std::string Name;  // of its files
     Pattern Kind = Pattern::Drawn;
@@ -27,6 +30,7 @@ struct Outline {
     Landform Form = Landform::River;
     int Level = 1;  // the build level, and the measure of the enemy
     std::string Place;
+    int RushMinute = 0;  // of a siege: when the besiegers throw in all they have; 0 for never
 
     HouseId Player() const { return Name[2] == 'B' ? HouseId::BadGuy : HouseId::GoodGuy; }
 };

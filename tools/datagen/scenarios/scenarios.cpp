@@ -26,15 +26,31 @@ std::optional<Id> Named(const EnumArray<Id, std::string_view>& names, std::strin
     return std::nullopt;
 }
 
+// A siege may add "rush N": the minute of the besiegers' last assault.
+std::optional<int> ReadRushMinute(std::string_view field) {
+    constexpr std::string_view Word = "rush ";
+    if (!field.starts_with(Word)) return std::nullopt;
+    const std::optional<int> minute = WholeNumber(field.substr(Word.size()));
+    return minute > 0 ? minute : std::nullopt;
+}
+
 std::optional<Outline> ReadOutline(std::string_view line) {
+    constexpr size_t UsualFields = 6;
     const std::vector<std::string_view> fields = Fields(line, '|');
-    if (fields.size() != 6 || fields[0].size() != NameLength) return std::nullopt;
+    if (fields.size() < UsualFields || fields.size() > UsualFields + 1 || fields[0].size() != NameLength)
+        return std::nullopt;
     const std::optional<Pattern> pattern = Named(PatternNames, fields[1]);
     const Theater theater = TheaterFromName(fields[2]);
     const std::optional<Landform> form = Named(LandformNames, fields[3]);
     const int level = WholeNumber(fields[4]).value_or(0);
     if (!pattern || theater == Theater::None || !form || level < 1) return std::nullopt;
-    return Outline{std::string(fields[0]), *pattern, theater, *form, level, std::string(fields[5])};
+    Outline outline{std::string(fields[0]), *pattern, theater, *form, level, std::string(fields[5])};
+    if (fields.size() > UsualFields) {
+        const std::optional<int> rush = ReadRushMinute(fields[UsualFields]);
+        if (!rush || *pattern != Pattern::Siege) return std::nullopt;
+        outline.RushMinute = *rush;
+    }
+    return outline;
 }
 
 bool IsBriefed(const Outline& outline) {
