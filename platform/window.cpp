@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/display.h"
@@ -39,6 +40,13 @@ void StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         StopWithoutWindow(std::string("no display was found (") + SDL_GetError() + ")");
+    }
+
+    // The picture is scaled here already, and X shows it as it is. Handed to OpenGL instead, it would
+    // cost a sixth of a core and a hundred megabytes more where OpenGL is done in software. Wayland
+    // has no other way, and an SDL_FRAMEBUFFER_ACCELERATION of the user's own wins over this.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 }
 

@@ -2,6 +2,10 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build libsdl2-dev)
 
+# For playing in a real window on a display of the script's own: the display, its key, a window manager,
+# the mouse and keys, and pictures of the window.
+WINDOW_PACKAGES=(xvfb xauth openbox xdotool x11-apps netpbm)
+
 # need_packages PACKAGE...: installs the missing ones on Debian and its kin; elsewhere names them.
 need_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

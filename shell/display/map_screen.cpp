@@ -5,6 +5,7 @@
 #include "shell/display/map_display.h"
 #include "shell/ui/cursor_guards.h"
 #include "shell/ui/message_list.h"
+#include "world/map/object_shape.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void MapScreen::Render() {
     if (!redrawAll_ && !redrawDue_) return;
 
     const DrawingOn page(BackPage);
+    const UnpackedFrames frames;
     if (redrawAll_) {
         // Something may have been drawn straight onto the screen meanwhile.
         const CursorHidden cursor;

@@ -1,5 +1,10 @@
 #include "world/map/object_shape.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "graphics/shape_set.h"
 #include "world/game_state.h"
 
@@ -7,12 +12,76 @@ namespace {
 
 constexpr size_t LargestFrame = 20000;
 
+// Enough for a crowded view; frames beyond them are unpacked each time, as with no UnpackedFrames.
+constexpr size_t MostKeptFrames = 192;
+constexpr size_t Slots = 512;  // of the table that finds them, kept at most a little over a third full
+
+struct KeptFrame {
+    const uint8_t* Set = nullptr;
+    int Frame = 0;
+    size_t Size = 0;  // 0 for a frame that draws nothing
+    ByteBuffer Pixels;
+};
+
+// The buffers stay from one drawing to the next; only the count and the table start again.
+struct FrameStore {
+    int Keepers = 0;
+    size_t Count = 0;
+    std::array<KeptFrame, MostKeptFrames> Kept;
+    std::array<uint16_t, Slots> SlotToKept{};  // 1 + the index, or 0 for a free slot
+};
+
+FrameStore& Store() {
+    static FrameStore store;
+    return store;
+}
+
+size_t SlotOf(const uint8_t* set, int frame) {
+    const auto key = reinterpret_cast<uintptr_t>(set) ^ static_cast<uintptr_t>(frame) * 0x9E3779B1u;
+    return (key ^ key >> 9) % Slots;
+}
+
+// The frame's pixels, and their count (0 for none).
+std::pair<Bytes, size_t> Unpacked(Bytes shapes, int frame) {
+    static std::array<uint8_t, LargestFrame> scratch;
+    FrameStore& store = Store();
+    if (store.Keepers == 0) return {scratch, UnpackShapeFrame(shapes, frame, scratch)};
+
+    size_t slot = SlotOf(shapes.data(), frame);
+    for (; store.SlotToKept[slot] != 0; slot = (slot + 1) % Slots) {
+        const KeptFrame& kept = store.Kept[store.SlotToKept[slot] - 1];
+        if (kept.Set == shapes.data() && kept.Frame == frame) return {kept.Pixels, kept.Size};
+    }
+    if (store.Count == MostKeptFrames) return {scratch, UnpackShapeFrame(shapes, frame, scratch)};
+
+    KeptFrame& kept = store.Kept[store.Count++];
+    store.SlotToKept[slot] = static_cast<uint16_t>(store.Count);
+    kept.Set = shapes.data();
+    kept.Frame = frame;
+    const auto area = static_cast<size_t>(ShapeSetFrameWidth(shapes) * ShapeSetFrameHeight(shapes));
+    kept.Pixels.resize(std::min(area, LargestFrame));  // a larger one fails as it would in the scratch
+    kept.Size = area > LargestFrame ? 0 : UnpackShapeFrame(shapes, frame, kept.Pixels);
+    return {kept.Pixels, kept.Size};
+}
+
 }  // namespace
+
+UnpackedFrames::UnpackedFrames() {
+    ++Store().Keepers;
+}
+
+UnpackedFrames::~UnpackedFrames() {
+    FrameStore& store = Store();
+    if (--store.Keepers > 0) return;
+    store.Count = 0;
+    store.SlotToKept.fill(0);
+}
 
 void DrawObjectShape(Bytes shapes, int frame, int x, int y, ShapeDrawFlags style, Bytes remap,
                      Bytes translucency, WindowId window) {
-    static std::array<uint8_t, LargestFrame> pixels;
-    if (!DrawPage || UnpackShapeFrame(shapes, frame, pixels) == 0) return;
+    if (!DrawPage) return;
+    const auto [pixels, size] = Unpacked(shapes, frame);
+    if (size == 0) return;
 
     constexpr ShapeDrawFlags ghost = {ShapeDraw::Fade, ShapeDraw::Distort};
     if (style.Has(ghost)) {

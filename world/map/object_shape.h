@@ -25,3 +25,15 @@ struct ShapeStyle {
 // Colour 0 is never drawn. Nothing is drawn for a frame that the set does not have.
 void DrawObjectShape(Bytes shapes, int frame, int x, int y, ShapeDrawFlags style, Bytes remap = {},
                      Bytes translucency = {}, WindowId window = WindowId::Tactical);
+
+// While one lives, DrawObjectShape unpacks each frame once and draws it again from what it kept: a
+// field, a squad or a row of tanks shows the same few frames many times. No shape set may change
+// meanwhile, so it lives for one drawing of the screen.
+class UnpackedFrames {
+public:
+    UnpackedFrames();
+    ~UnpackedFrames();
+
+    UnpackedFrames(const UnpackedFrames&) = delete;
+    UnpackedFrames& operator=(const UnpackedFrames&) = delete;
+};

@@ -120,6 +120,28 @@ TEST_F(ObjectShape, GoesThroughTheTablesOfItsStyle) {
               "999999999 9bn345678 91e345678");
 }
 
+TEST_F(ObjectShape, IsUnpackedOnceForEachFrameWhileADrawingLasts) {
+    shapes_ =
+        formats::WriteShapeSet({.Width = 2, .Height = 2, .Frames = {PixelsOf("ab .d"), PixelsOf("ef g.")}});
+    const ByteBuffer repainted =
+        formats::WriteShapeSet({.Width = 2, .Height = 2, .Frames = {PixelsOf("ij .l"), PixelsOf("ef g.")}});
+    const uint8_t* const place = shapes_.data();
+    {
+        const UnpackedFrames frames;
+        EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ab45678 912d45678");
+        EXPECT_EQ(Drawn(1, 1, 0, ShapeStyle::Plain), "999999999 91ef45678 91g345678");
+        EXPECT_EQ(Drawn(2, 1, 0, ShapeStyle::Plain), "999999999 912345678 912345678");
+
+        // Were the set changed in place meanwhile, the frame already unpacked would be drawn.
+        shapes_.assign(repainted.begin(), repainted.end());
+        ASSERT_EQ(shapes_.data(), place);
+        EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ab45678 912d45678");
+    }
+    EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ij45678 912l45678");
+    const UnpackedFrames nextDrawing;
+    EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ij45678 912l45678");
+}
+
 TEST_F(ObjectShape, ShimmersFromTheSideThatHasRoom) {
     GameFrame = 1;
     EXPECT_EQ(Drawn(0, 1, 2, ShapeStyle::Shimmer), "999999999 912345678 944345678");
