@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,14 @@ void GameProgram::Start(std::string_view script) {
     dup2(output, STDERR_FILENO);
     setenv("KORVANE_SCRIPT", (Folder.Path() / "script.txt").c_str(), 1);
     for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);
+    if (WriteLimit) {
+        // An ignored signal stays ignored in the program, which then sees the write fail.
+        signal(SIGXFSZ, KilledAtWriteLimit ? SIG_DFL : SIG_IGN);
+        const rlimit noCore{0, 0};
+        const rlimit room{*WriteLimit, *WriteLimit};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
     execv(program.c_str(), arguments.data());
     _exit(127);
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,11 @@ public:
     TemporaryFolder Folder;
     std::vector<std::string> Arguments = {"-CD."};
     std::map<std::string, std::string> Environment;
+
+    // As a disk with this much room for each file: beyond it a write fails, or, with KilledAtWriteLimit,
+    // the program is killed in mid-write.
+    std::optional<size_t> WriteLimit;
+    bool KilledAtWriteLimit = false;
 
 private:
     pid_t process_ = 0;
