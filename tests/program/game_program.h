@@ -43,6 +43,9 @@ public:
     int Finish(std::chrono::seconds limit = std::chrono::seconds(200));
     void Kill();
 
+    // As a disk that fills while the program runs: its next write past `size` bytes of a file kills it.
+    void LimitWritesOfTheRunningProgram(size_t size) const;
+
     int Run(std::string_view script) {
         Start(script);
         return Finish();
@@ -58,10 +61,8 @@ public:
     std::vector<std::string> Arguments = {"-CD."};
     std::map<std::string, std::string> Environment;
 
-    // As a disk with this much room for each file: beyond it a write fails, or, with KilledAtWriteLimit,
-    // the program is killed in mid-write.
+    // As a full disk, with this much room for each file: a write past it fails.
     std::optional<size_t> WriteLimit;
-    bool KilledAtWriteLimit = false;
 
 private:
     pid_t process_ = 0;

@@ -134,12 +134,42 @@ Screenshot PictureOf(const ByteBuffer& file) {
     return {ByteBuffer(file.end() - Bytes, file.end())};
 }
 
+// Files as they appear in the program's folder.
+class FolderWatch {
+public:
+    explicit FolderWatch(const GameProgram& game) : watch_(inotify_init1(IN_CLOEXEC)) {
+        inotify_add_watch(watch_, game.Folder.Path().c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    FolderWatch(const FolderWatch&) = delete;
+    FolderWatch& operator=(const FolderWatch&) = delete;
+    ~FolderWatch() { close(watch_); }
+
+    // Waits for the `count`th event of this kind on a name that matches. False after a minute.
+    template <class Match> bool Await(uint32_t kind, int count, Match match) {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        pollfd ready{.fd = watch_, .events = POLLIN, .revents = 0};
+        while (count > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (poll(&ready, 1, 100) <= 0) continue;
+            alignas(inotify_event) char events[4096];
+            const ssize_t length = read(watch_, events, sizeof events);
+            for (ssize_t at = 0; at < length && count > 0;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if ((event->mask & kind) && event->len && match(std::string(event->name))) --count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count == 0;
+    }
+
+private:
+    int watch_;
+};
+
 class KeepingTest : public testing::TestWithParam<KeptFile> {
 protected:
     void SetUp() override {
         const KeptFile& kept = GetParam();
-        if (kept.Name == std::string_view("HALLFAME.DAT"))
-            game_.Folder.Write(kept.Name, OneEntryHallOfFame());
+        if (!kept.Placed.empty()) game_.Folder.Write(kept.Name, kept.Placed);
         if (!kept.Earlier.empty()) {
             ASSERT_EQ(game_.Run(kept.Earlier), 0) << game_.Output();
         }
@@ -160,31 +190,14 @@ protected:
         fs::remove(game_.Folder.Path() / "after.ppm");
     }
 
-    // Starts the script that writes the file anew and kills the program `delay` after the file for
-    // its last writing appears. False when it never did.
-    bool KillWhileWriting(std::chrono::microseconds delay) {
-        const int watch = inotify_init1(IN_CLOEXEC);
-        inotify_add_watch(watch, game_.Folder.Path().c_str(), IN_CREATE);
+    // Starts the script that writes the file anew, and returns once the program has begun its last
+    // writing of it. False when it never did.
+    bool StartAndAwaitTheWriting(FolderWatch& watch) {
         game_.Start(GetParam().Anew);
-
-        int begun = 0;
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        pollfd ready{.fd = watch, .events = POLLIN, .revents = 0};
-        while (begun < GetParam().Writings && std::chrono::steady_clock::now() < deadline) {
-            if (poll(&ready, 1, 100) <= 0) continue;
-            alignas(inotify_event) char events[4096];
-            const ssize_t length = read(watch, events, sizeof events);
-            for (ssize_t at = 0; at < length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                const std::string name = event->len ? event->name : "";
-                begun += name != GetParam().Name && name.find(GetParam().Name) != std::string::npos;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        close(watch);
-        std::this_thread::sleep_for(delay);
-        game_.Kill();
-        return begun >= GetParam().Writings;
+        const std::string& name = GetParam().Name;
+        return watch.Await(IN_CREATE, GetParam().Writings, [&](const std::string& found) {
+            return found != name && found.find(name) != std::string::npos;
+        });
     }
 
     GameProgram game_;
@@ -193,26 +206,30 @@ protected:
     Screenshot shown_;
 };
 
+// On a disk the writing takes long enough for some of these to come before the new file is in place.
 TEST_P(KeepingTest, AKillAtAnyMomentOfTheWritingLeavesOneWholeFile) {
     const std::string& name = GetParam().Name;
-    int keptEarlier = 0;
     for (const auto delay : {0us, 30us, 100us, 300us, 1'000us, 3'000us, 10'000us, 30'000us}) {
-        ASSERT_TRUE(KillWhileWriting(delay)) << game_.Output();
+        FolderWatch watch(game_);
+        ASSERT_TRUE(StartAndAwaitTheWriting(watch)) << game_.Output();
+        std::this_thread::sleep_for(delay);
+        game_.Kill();
         const ByteBuffer left = game_.Folder.Read(name);
         EXPECT_TRUE(left == earlier_ || left == anew_) << name << " after " << delay.count() << " µs";
-        keptEarlier += left == earlier_;
         PutBack();
     }
-    EXPECT_GT(keptEarlier, 0) << "no kill came before the new " << name << " was in place";
+}
 
-    // Cut off in mid-write. Every start writes the settings, which a limit below their size cuts off
-    // instead.
-    const size_t settingsSize = game_.Folder.Read("KORVANE.INI").size();
-    game_.KilledAtWriteLimit = true;
-    for (const size_t limit : {anew_.size() / 2, anew_.size() - 1}) {
-        if (limit < settingsSize && name != "KORVANE.INI") continue;
-        game_.WriteLimit = limit;
-        EXPECT_EQ(game_.Run(GetParam().Anew), 128 + SIGXFSZ) << limit;
+TEST_P(KeepingTest, AKillInMidWriteLeavesTheEarlierFile) {
+    const std::string& name = GetParam().Name;
+    for (const size_t limit : {size_t{0}, anew_.size() / 2, anew_.size() - 1}) {
+        // Once the settings of the start are in place, the next write past the limit kills.
+        FolderWatch watch(game_);
+        game_.Start(GetParam().Anew);
+        ASSERT_TRUE(
+            watch.Await(IN_MOVED_TO, 1, [](const std::string& found) { return found == "KORVANE.INI"; }));
+        game_.LimitWritesOfTheRunningProgram(limit);
+        EXPECT_EQ(game_.Finish(), 128 + SIGXFSZ) << limit;
         EXPECT_EQ(game_.Folder.Read(name), earlier_) << name << " killed at byte " << limit;
         EXPECT_EQ(PartsLeftOf(game_, name).size(), 1) << "not killed while writing " << name;
         PutBack();
