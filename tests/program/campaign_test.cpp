@@ -1,34 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "tests/program/campaign_scripts.h"
 #include "tests/program/game_program.h"
 
 namespace {
 
 using testing::HasSubstr;
-
-const std::string ToTheSides = "wait 900\nkey down\nkey enter\nwait 400\n";
-
-const std::string AllianceBase = ToTheSides + R"(
-click 80 100
-wait 400
-key escape  # the briefing
-wait 300
-click 156 92  # the construction vehicle
-wait 20
-click 156 92
-wait 400
-click 264 100  # a power plant
-wait 1400
-click 264 100
-click 228 44
-wait 400
-click 264 124  # a barracks, which brings the tanks
-wait 1400
-click 264 124
-click 108 164
-wait 2000
-drag 130 115 238 196
-)";
 
 const std::string OrderBase = ToTheSides + R"(
 click 240 100
@@ -47,21 +24,6 @@ click 180 140
 wait 2000
 drag 130 85 238 196
 )";
-
-// Both outposts are laid out alike.
-const std::string RazeTheOutpost = R"(
-move 319 150
-wait 400
-click 108 116
-wait 2500
-click 96 66
-wait 3300
-click 168 92
-wait 4000
-)";
-
-const std::string SaveTheGame =
-    "key escape\nwait 30\nclick 160 87\nwait 30\ntype Here\nkey enter\nwait 200\n";
 
 int SavedScenarioNumber(const GameProgram& game) {
     constexpr size_t BehindTheDescription = 44;

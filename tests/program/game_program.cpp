@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,15 @@ void GameProgram::Start(std::string_view script) {
     dup2(output, STDERR_FILENO);
     setenv("KORVANE_SCRIPT", (Folder.Path() / "script.txt").c_str(), 1);
     for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);
+    // An ignored signal stays ignored in the program, which then sees a write past the limit fail.
+    // Killed by it, the program leaves no core.
+    signal(SIGXFSZ, WriteLimit ? SIG_IGN : SIG_DFL);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (WriteLimit) {
+        const rlimit room{*WriteLimit, *WriteLimit};
+        setrlimit(RLIMIT_FSIZE, &room);
+    }
     execv(program.c_str(), arguments.data());
     _exit(127);
 }
@@ -92,6 +102,11 @@ void GameProgram::Kill() {
     kill(process_, SIGKILL);
     waitpid(process_, nullptr, 0);
     process_ = 0;
+}
+
+void GameProgram::LimitWritesOfTheRunningProgram(size_t size) const {
+    const rlimit room{size, size};
+    ASSERT_EQ(prlimit(process_, RLIMIT_FSIZE, &room, nullptr), 0);
 }
 
 Screenshot GameProgram::Shot(std::string_view name) const {

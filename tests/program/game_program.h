@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     int Finish(std::chrono::seconds limit = std::chrono::seconds(200));
     void Kill();
 
+    // As a disk that fills while the program runs: its next write past `size` bytes of a file kills it.
+    void LimitWritesOfTheRunningProgram(size_t size) const;
+
     int Run(std::string_view script) {
         Start(script);
         return Finish();
@@ -56,6 +60,9 @@ public:
     TemporaryFolder Folder;
     std::vector<std::string> Arguments = {"-CD."};
     std::map<std::string, std::string> Environment;
+
+    // As a full disk, with this much room for each file: a write past it fails.
+    std::optional<size_t> WriteLimit;
 
 private:
     pid_t process_ = 0;
