@@ -52,8 +52,8 @@ public:
     std::optional<Draft> Generate();
 
 private:
-    bool Is(Pattern pattern) const { return outline_.Kind == pattern; }
-    bool HasBase() const { return !Is(Pattern::Raid) && !Is(Pattern::Crossing); }
+    bool Is(MissionKind kind) const { return outline_.Kind == kind; }
+    bool HasBase() const { return !Is(MissionKind::Raid) && !Is(MissionKind::Crossing); }
     CellNumber At(int forward, int sideways) const;
 
     void ShapeLand();
@@ -94,7 +94,7 @@ Mission::Mission(const Outline& outline)
     : outline_(outline),
       level_(outline.Level),
       player_(outline.Player()),
-      enemy_(Is(Pattern::Hunt)             ? HouseId::Special
+      enemy_(Is(MissionKind::Hunt)         ? HouseId::Special
              : player_ == HouseId::GoodGuy ? HouseId::BadGuy
                                            : HouseId::GoodGuy),
       dice_(~SeedOf(outline.Name)),
@@ -129,7 +129,7 @@ std::optional<Draft> Mission::Generate() {
 
     ShapeLand();
     SetUpPlayer();
-    if (Is(Pattern::Hunt)) {
+    if (Is(MissionKind::Hunt)) {
         ReleaseCreatures();
     } else {
         SetUpEnemyBase();
@@ -153,7 +153,7 @@ void Mission::ShapeLand() {
     land_.SowField(At(4, breadth_ / 2 + 5), fieldRadius, home_);
     land_.SowField(At(length_ - 6, breadth_ / 2 - 10), fieldRadius, camp_);
     if (HasBase()) land_.SowField(At(14, breadth_ - 4), fieldRadius, home_);
-    if (level_ >= FirstFactoryLevel && !Is(Pattern::Hunt)) land_.FoundVillage(At(13, breadth_ / 4 - 4));
+    if (level_ >= FirstFactoryLevel && !Is(MissionKind::Hunt)) land_.FoundVillage(At(13, breadth_ / 4 - 4));
 
     constexpr CellNumber HalfAView = CellAt(5, 4);
     draft_.SetWaypoint(0, gaps_[0]);
@@ -165,17 +165,17 @@ void Mission::ShapeLand() {
 
 void Mission::SetUpPlayer() {
     const Arsenal& arsenal = ArsenalOf(player_);
-    if (HasBase() && !Is(Pattern::Siege)) {
+    if (HasBase() && !Is(MissionKind::Siege)) {
         Station(player_, VehicleKinds[VehicleId::Mcv], home_, "Guard");
         draft_.KeepRoomAround(home_);
     }
     std::vector<StructureId> standing;
-    if (Is(Pattern::Siege)) standing = {Fact, Proc, Nuke, arsenal.Barracks};
+    if (Is(MissionKind::Siege)) standing = {Fact, Proc, Nuke, arsenal.Barracks};
     if (HasBase() && standing.empty() && level_ < FirstSelfSufficientLevel) standing = {Proc};
     for (const StructureId id : standing) Erect(player_, id, id == Proc ? At(4, breadth_ / 2) : home_);
-    if (Is(Pattern::Siege)) Erect(player_, arsenal.Tower, CellToward(home_, camp_, 5));
+    if (Is(MissionKind::Siege)) Erect(player_, arsenal.Tower, CellToward(home_, camp_, 5));
 
-    if (Is(Pattern::Raid)) Station(player_, InfantryKinds[InfantryId::Zevo], home_, "Guard");
+    if (Is(MissionKind::Raid)) Station(player_, InfantryKinds[InfantryId::Zevo], home_, "Guard");
     const CellNumber van = CellToward(home_, camp_, HasBase() ? 3 : 1);
     const int extra = HasBase() ? 0 : 3;
     for (int count = 0; count < 1 + level_ / 4 + extra; ++count)
@@ -185,8 +185,8 @@ void Mission::SetUpPlayer() {
 
 void Mission::SetUpEnemyBase() {
     const Arsenal& arsenal = ArsenalOf(enemy_);
-    const StructureId prize = Is(Pattern::Capture) ? Miss : Hq;
-    const bool isGoal = Is(Pattern::Strike) || Is(Pattern::Raid) || Is(Pattern::Capture);
+    const StructureId prize = Is(MissionKind::Capture) ? Miss : Hq;
+    const bool isGoal = Is(MissionKind::Strike) || Is(MissionKind::Raid) || Is(MissionKind::Capture);
     Erect(enemy_, prize, CellToward(camp_, home_, -3), isGoal ? GoalTrigger : "None");
 
     std::vector<StructureId> buildings = {arsenal.Barracks};
@@ -238,15 +238,15 @@ void Mission::ReleaseCreatures() {
 }
 
 void Mission::ScriptGoal() {
-    AddTrigger("LOSE", Is(Pattern::Siege) ? "Bldgs Destr.,Lose" : "All Destr.,Lose", 0, player_);
+    AddTrigger("LOSE", Is(MissionKind::Siege) ? "Bldgs Destr.,Lose" : "All Destr.,Lose", 0, player_);
     switch (outline_.Kind) {
-        case Pattern::Strike:
-        case Pattern::Raid:
+        case MissionKind::Strike:
+        case MissionKind::Raid:
             // The second is for a player who has captured the building instead.
             AddTrigger(GoalTrigger, "Destroyed,Win", 0, HouseId::None);
             return AddTrigger("WIN", "Bldgs Destr.,Win", 0, enemy_);
-        case Pattern::Capture: return AddTrigger(GoalTrigger, "Any,Cap=Win/Des=Lose", 0, HouseId::None);
-        case Pattern::Crossing:
+        case MissionKind::Capture: return AddTrigger(GoalTrigger, "Any,Cap=Win/Des=Lose", 0, HouseId::None);
+        case MissionKind::Crossing:
             AddTrigger(GoalTrigger, "Player Enters,Win", 0, player_);
             AddTrigger("MARK", "Time,DZ at 'Z'", TicksPerMinute / 2, player_, "None", Recurs::Always);
             draft_.SetWaypoint(SmokeWaypoint, At(length_ - 2, breadth_ / 2 + 3));
@@ -256,8 +256,8 @@ void Mission::ScriptGoal() {
                 }
             }
             return;
-        case Pattern::Hunt: return AddTrigger("WIN", "Units Destr.,Win", 0, enemy_);
-        case Pattern::Siege:
+        case MissionKind::Hunt: return AddTrigger("WIN", "Units Destr.,Win", 0, enemy_);
+        case MissionKind::Siege:
             AddTrigger("HELD", "Time,Win", SiegeMinutes * TicksPerMinute, player_);
             [[fallthrough]];
         default: return AddTrigger("WIN", "Bldgs Destr.,Win", 0, enemy_);
@@ -285,7 +285,7 @@ void Mission::ScriptAttacks() {
     }
     const std::string escort = Several(AnySoldier(enemy_), 3);
     const std::vector<std::string> mixed = {escort, Several(AnyVehicle(enemy_), 1 + level_ / 6)};
-    if (Is(Pattern::Siege)) {
+    if (Is(MissionKind::Siege)) {
         AddTeam("WAVE", enemy_, Raised::FromOutside, mixed, attackThrough(1));
         AddTrigger("WAVE", "Time,Reinforce.", 3 * TicksPerMinute / 2, enemy_, "WAVE", Recurs::Always);
     } else if (level_ >= FirstAirLevel) {
@@ -301,7 +301,7 @@ void Mission::ScriptHelp() {
     AddTrigger("HELP", "Time,Reinforce.", 2 * TicksPerMinute, player_, "HELP");
     if (level_ < FirstAirLevel || !HasBase()) return;
 
-    const CombatKind& troops = Is(Pattern::Capture) ? InfantryKinds[InfantryId::E6] : AnySoldier(player_);
+    const CombatKind& troops = Is(MissionKind::Capture) ? InfantryKinds[InfantryId::E6] : AnySoldier(player_);
     AddTeam("LIFT", player_, Raised::FromOutside, {"TRAN:1", Several(troops, 4)}, {});
     AddTrigger("LIFT", "Time,Reinforce.", 4 * TicksPerMinute, player_, "LIFT");
     if (player_ == HouseId::GoodGuy) AddTrigger("AIR", "Time,Airstrike", 6 * TicksPerMinute, player_);

@@ -7,7 +7,7 @@
 
 namespace datagen {
 
-enum class Pattern {
+enum class MissionKind {
     Drawn,     // by hand, in a source of its own
     Assault,   // build a base and raze the enemy's
     Strike,    // build a base and destroy one building
@@ -22,7 +22,7 @@ enum class Pattern {
 
 struct Outline {
     std::string Name;  // of its files
-    Pattern Kind = Pattern::Drawn;
+    MissionKind Kind = MissionKind::Drawn;
     Theater Scenery = Theater::Temperate;
     Landform Form = Landform::River;
     int Level = 1;  // the build level, and the measure of the enemy

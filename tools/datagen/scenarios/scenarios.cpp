@@ -11,7 +11,7 @@
 namespace datagen {
 namespace {
 
-constexpr EnumArray<Pattern, std::string_view> PatternNames = {
+constexpr EnumArray<MissionKind, std::string_view> MissionKindNames = {
     {"Drawn", "Assault", "Strike", "Capture", "Raid", "Crossing", "Siege", "Hunt", "Arena"}};
 constexpr EnumArray<Landform, std::string_view> LandformNames = {{"River", "Ridge", "Lakes"}};
 
@@ -29,7 +29,7 @@ std::optional<Id> Named(const EnumArray<Id, std::string_view>& names, std::strin
 std::optional<Outline> ReadOutline(std::string_view line) {
     const std::vector<std::string_view> fields = Fields(line, '|');
     if (fields.size() != 6 || fields[0].size() != NameLength) return std::nullopt;
-    const std::optional<Pattern> pattern = Named(PatternNames, fields[1]);
+    const std::optional<MissionKind> pattern = Named(MissionKindNames, fields[1]);
     const Theater theater = TheaterFromName(fields[2]);
     const std::optional<Landform> form = Named(LandformNames, fields[3]);
     const int level = WholeNumber(fields[4]).value_or(0);
@@ -38,7 +38,7 @@ std::optional<Outline> ReadOutline(std::string_view line) {
 }
 
 bool IsBriefed(const Outline& outline) {
-    return outline.Kind != Pattern::Arena && LeadingNumber(outline.Name.substr(3)) != ShowScenarioNumber;
+    return outline.Kind != MissionKind::Arena && LeadingNumber(outline.Name.substr(3)) != ShowScenarioNumber;
 }
 
 // This edition's paragraphs, by their headings.
@@ -73,7 +73,7 @@ std::string BriefingSection(const Briefing& briefing) {
 
 void SetBasics(Draft& draft, const Outline& outline) {
     draft.Set("Basic", "Name", outline.Place);
-    if (outline.Kind == Pattern::Arena) return;
+    if (outline.Kind == MissionKind::Arena) return;
     draft.Set("Basic", "Player", NameOf(outline.Player()));
     draft.Set("Basic", "BuildLevel", outline.Level);
     if (!IsBriefed(outline)) return;
@@ -88,8 +88,8 @@ void SetBasics(Draft& draft, const Outline& outline) {
 
 std::optional<Draft> Make(Build& build, const Outline& outline) {
     switch (outline.Kind) {
-        case Pattern::Drawn: return ReadDrawnScenario(build, outline);
-        case Pattern::Arena: return GenerateArena(outline);
+        case MissionKind::Drawn: return ReadDrawnScenario(build, outline);
+        case MissionKind::Arena: return GenerateArena(outline);
         default: return GenerateMission(build, outline);
     }
 }
@@ -116,7 +116,7 @@ std::vector<Briefing> ReadBriefings(Build& build) {
         std::string text = paragraphs[outline.Name.substr(0, MissionLength)];
         if (text.empty()) build.Complain(outline.Name, "has no briefing");
         if (const size_t mark = text.find('@'); mark != text.npos) text.replace(mark, 1, outline.Place);
-        text += paragraphs[std::string(PatternNames[outline.Kind])];
+        text += paragraphs[std::string(MissionKindNames[outline.Kind])];
         if (text.size() >= BriefingTextSize) build.Complain(outline.Name, "has too long a briefing");
         briefings.push_back({outline.Name, outline.Player(), outline.Place, std::string(Trimmed(text))});
     }
