@@ -8,6 +8,7 @@
 struct PlayerEntry : Player {
     IpxAddress Address;
     uint32_t LastHeard = 0;  // the system tick of the latest packet from it, kept by the host
+    bool Confirmed = false;  // the host's "Join!" is on its way to it
 };
 
 using PlayerEntryList = std::vector<PlayerEntry>;
