@@ -176,7 +176,8 @@ JoinOutcome JoinDialog::Run() {
 
     const bool starts = StartGame();
     if (!starts) LeaveNetworkGame(players_);
-    AwaitAnswersSince(SystemTimer.Elapsed());  // the host may yet miss the acknowledgement
+    // The host may yet miss the acknowledgement of the start, and send it again.
+    AwaitAnswersSince(SystemTimer.Elapsed(), true);
     return starts ? JoinOutcome::GameStarts : JoinOutcome::Cancelled;
 }
 

@@ -221,6 +221,15 @@ TEST_F(NetworkSetup, StartThatOvertakesTheOptionsWaitsForThem) {
     EXPECT_EQ(MultiplayerCredits, 1234);
 }
 
+TEST_F(NetworkSetup, JoinerAcknowledgesAStartSentAgain) {
+    Machine &host = Add("Ann", "Ann"), &other = Add("Bob");
+    StartAt(150, host);
+    At(153, [&] { other.Send({.Kind = Kind::Ping}); });
+    At(156, [&] { host.Send({.Kind = Kind::Go, .FrameDelay = 4}); });
+    ASSERT_EQ(Join(host), JoinOutcome::GameStarts);
+    EXPECT_EQ(host.Network.GlobalSendQueueCount(), 0);
+}
+
 TEST_F(NetworkSetup, JoinerWithoutTheScenarioSignsOff) {
     Machine& host = Add("Ann", "Ann");
     StartAt(150, host, 8);
