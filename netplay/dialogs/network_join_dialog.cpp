@@ -293,6 +293,10 @@ void JoinDialog::HandleJoinPacket() {
     const std::optional<ReceivedGlobalPacket> received = ReceiveGlobalPacket();
     if (!received) return;
     const auto& [packet, sender] = *received;
+    // Answers to "Game?" are few and go missing on a poor line; whatever the host of the game asked to
+    // join says shows as well that it is there.
+    if (HasAsked() && selected_ != NoSelection && sender.Equals(host_))
+        games_[selected_].LastHeard = SystemTimer.Elapsed();
     if (state_ == JoinState::Joined && AnswerGameQuery(packet, sender)) return;
 
     switch (packet.Kind) {

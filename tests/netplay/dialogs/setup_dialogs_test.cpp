@@ -261,10 +261,20 @@ TEST_F(NetworkSetup, JoinerStaysWithItsGameWhenOneAheadOfItExpires) {
 
 TEST_F(NetworkSetup, JoinerSignsOffFromAGameThatHasFallenSilent) {
     Machine& host = Add("Ann", "Ann");
-    At(110, [&] { host.Hosts = false; });
+    At(110, [&] {
+        host.Hosts = false;
+        host.Game.clear();
+    });
     At(600, [&] { EXPECT_FALSE(host.HeardOf(Kind::SignOff).empty()); });
     EXPECT_EQ(Join(host, "wait 400"), JoinOutcome::Cancelled);
     EXPECT_GT(tick_, 600);
+}
+
+TEST_F(NetworkSetup, JoinerTakesAnyWordFromItsHostForASignOfLife) {
+    Machine& host = Add("Ann", "Ann");
+    At(110, [&] { host.Hosts = false; });  // its answers to "Game?" go missing, those to "Player?" not
+    StartAt(700, host);
+    EXPECT_EQ(Join(host, "wait 700"), JoinOutcome::GameStarts);
 }
 
 TEST_F(NetworkSetup, LeavingAGameDoesNotWaitForOnesOwnAcknowledgement) {
@@ -480,6 +490,7 @@ struct Joiner {
     void Take(const GlobalArrival& arrival, uint32_t now) {
         const GlobalPacket packet = GlobalPacket::Decode(arrival.Data).value();
         const bool fromHost = host_ && host_->Equals(arrival.Sender);
+        if (fromHost) lastHeard_ = now;
         if (packet.Kind == Kind::AnswerGame && packet.Name == Game) {
             lastHeard_ = now;
             if (!host_) {
@@ -581,7 +592,8 @@ TEST_P(CrowdedSetup, HostStartsWithEveryJoiner) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, CrowdedSetup,
                          testing::Values(LineFaults{"Delayed", {.Delay = 12}},
-                                         LineFaults{"Lossy", {.LostPercent = 20}}),
+                                         LineFaults{"Lossy", {.LostPercent = 20}},
+                                         LineFaults{"DelayedAndLossy", {.Delay = 12, .LostPercent = 20}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // The network's lock-step against machines that only ever report the frame that this one is in.
