@@ -130,10 +130,10 @@ bool HostDialog::StartGame() {
     DrainGlobalSendQueue();
     if (!ConnectPlayers(players_)) return false;
     FrameDelay = FrameDelayFor(IpxNetwork.GlobalResponseTime());
-    for (const PlayerEntry& player : players_) {
-        SendGlobalPacket({.Kind = GlobalPacketKind::Go, .FrameDelay = FrameDelay}, player.Address);
-        DrainGlobalSendQueue();
-    }
+    // All at once: the host answers nobody while it waits for the start to be acknowledged, and one by
+    // one, on a poor line, the last joiners would give the game up before their turn came.
+    SendToPlayers({.Kind = GlobalPacketKind::Go, .FrameDelay = FrameDelay}, players_);
+    DrainGlobalSendQueue();
     return true;
 }
 

@@ -446,7 +446,7 @@ private:
     Faults faults_;
     std::list<Stop> stops_;
     std::multimap<uint32_t, Datagram> onTheWay_;
-    std::mt19937 random_{10};
+    std::mt19937 random_{2};
 };
 
 // A joiner as the join dialog behaves once it has picked its game: it asks for the game and its players,
