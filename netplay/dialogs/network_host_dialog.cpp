@@ -31,7 +31,10 @@ void Object(Text text) {
     ShowMessageBoxById(Text::None, text, Text::Understood);
 }
 
+// To every player or to none. Resent to all after one failed, they would take every slot that frees up,
+// and starve the answers that keep the game alive on the joiners' screens.
 bool SendOptions(const PlayerEntryList& players) {
+    if (IpxNetwork.GlobalSendQueueCount() + std::ssize(players) > IpxManager::GlobalSendSlots) return false;
     return SendToPlayers({.Kind = GlobalPacketKind::GameOptions, .Options = GameOptions::Current()}, players);
 }
 
@@ -51,6 +54,7 @@ private:
     void DropSilentPlayers();
     void RemovePlayer(PlayerEntryList::iterator player);
     bool ColourTaken(int colour) const;
+    void ConfirmPlayers();
     void KeepPlayersInformed();
 
     SetupDialog dialog_{{16, 11, 287, 177}, Text::HostNetworkGame};
@@ -120,14 +124,16 @@ bool HostDialog::StartGame() {
     // The channel keeps no order. Sent on their own, the final options come behind all earlier ones and
     // ahead of the start.
     DrainGlobalSendQueue();
+    ConfirmPlayers();
+    DrainGlobalSendQueue();
     SendOptions(players_);
     DrainGlobalSendQueue();
     if (!ConnectPlayers(players_)) return false;
     FrameDelay = FrameDelayFor(IpxNetwork.GlobalResponseTime());
-    for (const PlayerEntry& player : players_) {
-        SendGlobalPacket({.Kind = GlobalPacketKind::Go, .FrameDelay = FrameDelay}, player.Address);
-        DrainGlobalSendQueue();
-    }
+    // All at once: the host answers nobody while it waits for the start to be acknowledged, and one by
+    // one, on a poor line, the last joiners would give the game up before their turn came.
+    SendToPlayers({.Kind = GlobalPacketKind::Go, .FrameDelay = FrameDelay}, players_);
+    DrainGlobalSendQueue();
     return true;
 }
 
@@ -167,9 +173,7 @@ void HostDialog::TakeJoinRequest(PlayerEntry asker) {
     asker.LastHeard = SystemTimer.Elapsed();
     players_.push_back(asker);
     list_.AddPlayer(asker);
-    SendGlobalPacket(
-        {.Kind = GlobalPacketKind::ConfirmJoin, .Name = PlayerHandle, .Side = side, .Colour = colour},
-        asker.Address);
+    ConfirmPlayers();
     lastJoin_ = SystemTimer.Elapsed();
     optionsChanged_ = true;
     dialog_.RequestRedraw();
@@ -205,7 +209,21 @@ bool HostDialog::ColourTaken(int colour) const {
            });
 }
 
+// The asker's own packet has been acknowledged already, so it will not ask again: a "Join!" that finds
+// the queue full must wait for room.
+void HostDialog::ConfirmPlayers() {
+    for (PlayerEntry& player : players_) {
+        if (player.Confirmed) continue;
+        player.Confirmed = SendGlobalPacket({.Kind = GlobalPacketKind::ConfirmJoin,
+                                             .Name = PlayerHandle,
+                                             .Side = SideOf(player.Id),
+                                             .Colour = ColourOf(player.Id)},
+                                            player.Address);
+    }
+}
+
 void HostDialog::KeepPlayersInformed() {
+    ConfirmPlayers();
     if (optionsChanged_) optionsChanged_ = !SendOptions(players_);
 
     // Pings to a machine that has gone would soon fill the queue, so none is sent while a packet waits.

@@ -176,7 +176,8 @@ JoinOutcome JoinDialog::Run() {
 
     const bool starts = StartGame();
     if (!starts) LeaveNetworkGame(players_);
-    AwaitAnswersSince(SystemTimer.Elapsed());  // the host may yet miss the acknowledgement
+    // The host may yet miss the acknowledgement of the start, and send it again.
+    AwaitAnswersSince(SystemTimer.Elapsed(), true);
     return starts ? JoinOutcome::GameStarts : JoinOutcome::Cancelled;
 }
 
@@ -292,6 +293,10 @@ void JoinDialog::HandleJoinPacket() {
     const std::optional<ReceivedGlobalPacket> received = ReceiveGlobalPacket();
     if (!received) return;
     const auto& [packet, sender] = *received;
+    // Answers to "Game?" are few and go missing on a poor line; whatever the host of the game asked to
+    // join says shows as well that it is there.
+    if (HasAsked() && selected_ != NoSelection && sender.Equals(host_))
+        games_[selected_].LastHeard = SystemTimer.Elapsed();
     if (state_ == JoinState::Joined && AnswerGameQuery(packet, sender)) return;
 
     switch (packet.Kind) {

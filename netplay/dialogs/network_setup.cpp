@@ -33,9 +33,12 @@ void LeaveNetworkGame(const PlayerEntryList& players) {
     EndNetworkSession();
 }
 
-void AwaitAnswersSince(uint32_t tick) {
+void AwaitAnswersSince(uint32_t tick, bool serveChannel) {
     const uint32_t wait = std::max<uint32_t>(2 * IpxNetwork.GlobalResponseTime(), TicksPerSecond);
-    for (; SystemTimer.Elapsed() - tick < wait; platform::Idle()) IpxNetwork.Pump();
+    for (; SystemTimer.Elapsed() - tick < wait; platform::Idle()) {
+        IpxNetwork.Pump();
+        if (serveChannel) ServeGlobalChannel();
+    }
 }
 
 bool ConnectPlayers(const PlayerEntryList& others) {

@@ -8,6 +8,7 @@
 struct PlayerEntry : Player {
     IpxAddress Address;
     uint32_t LastHeard = 0;  // the system tick of the latest packet from it, kept by the host
+    bool Confirmed = false;  // the host's "Join!" is on its way to it
 };
 
 using PlayerEntryList = std::vector<PlayerEntry>;
@@ -28,7 +29,9 @@ void SendSetupMessage(std::string_view name, std::string_view text, const Player
 void LeaveNetworkGame(const PlayerEntryList& players);
 
 // Keeps the channel going until what was sent at that system tick has had the time to be answered.
-void AwaitAnswersSince(uint32_t tick);
+// The channel acknowledges only the oldest packet that it holds: unless what arrives meanwhile is served,
+// as the game serves it, a packet sent again behind it goes unacknowledged.
+void AwaitAnswersSince(uint32_t tick, bool serveChannel = false);
 
 // Fills the player tables and connects to the others. False when they can't all be seated.
 bool ConnectPlayers(const PlayerEntryList& others);

@@ -5,7 +5,7 @@ IpxManager IpxNetwork;
 namespace {
 
 constexpr ConnectionSizes GlobalSizes = {
-    .SendSlots = 10, .ReceiveSlots = 10, .MaxDataSize = MaxGlobalDataSize};
+    .SendSlots = IpxManager::GlobalSendSlots, .ReceiveSlots = 10, .MaxDataSize = MaxGlobalDataSize};
 constexpr ConnectionSizes PrivateSizes = {
     .SendSlots = 8, .ReceiveSlots = 8, .MaxDataSize = MaxPrivateDataSize};
 constexpr size_t MaxPacketSize = PacketHeader::Size + MaxPrivateDataSize;

@@ -19,6 +19,7 @@ struct PrivateArrival {
 class IpxManager {
 public:
     static constexpr int MaxConnections = 5;
+    static constexpr int GlobalSendSlots = 10;
 
     // In place of a connection's id.
     static constexpr int AllConnections = -1;

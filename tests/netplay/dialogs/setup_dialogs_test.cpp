@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <list>
+#include <map>
+#include <random>
 
 #include "core/record.h"
 #include "netplay/dialogs/network_dialogs.h"
@@ -219,6 +221,15 @@ TEST_F(NetworkSetup, StartThatOvertakesTheOptionsWaitsForThem) {
     EXPECT_EQ(MultiplayerCredits, 1234);
 }
 
+TEST_F(NetworkSetup, JoinerAcknowledgesAStartSentAgain) {
+    Machine &host = Add("Ann", "Ann"), &other = Add("Bob");
+    StartAt(150, host);
+    At(153, [&] { other.Send({.Kind = Kind::Ping}); });
+    At(156, [&] { host.Send({.Kind = Kind::Go, .FrameDelay = 4}); });
+    ASSERT_EQ(Join(host), JoinOutcome::GameStarts);
+    EXPECT_EQ(host.Network.GlobalSendQueueCount(), 0);
+}
+
 TEST_F(NetworkSetup, JoinerWithoutTheScenarioSignsOff) {
     Machine& host = Add("Ann", "Ann");
     StartAt(150, host, 8);
@@ -250,10 +261,20 @@ TEST_F(NetworkSetup, JoinerStaysWithItsGameWhenOneAheadOfItExpires) {
 
 TEST_F(NetworkSetup, JoinerSignsOffFromAGameThatHasFallenSilent) {
     Machine& host = Add("Ann", "Ann");
-    At(110, [&] { host.Hosts = false; });
+    At(110, [&] {
+        host.Hosts = false;
+        host.Game.clear();
+    });
     At(600, [&] { EXPECT_FALSE(host.HeardOf(Kind::SignOff).empty()); });
     EXPECT_EQ(Join(host, "wait 400"), JoinOutcome::Cancelled);
     EXPECT_GT(tick_, 600);
+}
+
+TEST_F(NetworkSetup, JoinerTakesAnyWordFromItsHostForASignOfLife) {
+    Machine& host = Add("Ann", "Ann");
+    At(110, [&] { host.Hosts = false; });  // its answers to "Game?" go missing, those to "Player?" not
+    StartAt(700, host);
+    EXPECT_EQ(Join(host, "wait 700"), JoinOutcome::GameStarts);
 }
 
 TEST_F(NetworkSetup, LeavingAGameDoesNotWaitForOnesOwnAcknowledgement) {
@@ -360,6 +381,220 @@ TEST_F(NetworkSetup, HostCannotStartWithoutAScenario) {
     EXPECT_FALSE(Host("wait 100"));
     EXPECT_TRUE(ann.HeardOf(Kind::Go).empty());
 }
+
+// Carries the datagrams among the machines of a test late, or not at all. Each machine broadcasts to a
+// port of its own, and every machine is known to the others by a stand-in port, so that all that one
+// machine sends to another passes through here.
+class FaultyLoopback {
+public:
+    struct Faults {
+        uint32_t Delay = 0;  // ticks
+        int LostPercent = 0;
+    };
+
+    explicit FaultyLoopback(Faults faults) : faults_(faults) {}
+    ~FaultyLoopback() { unsetenv("KORVANE_IPX"); }
+
+    // Starts the manager on a broadcast port of its own.
+    bool Start(IpxManager& network) {
+        Stop& stop = stops_.emplace_back();
+        stop.Broadcasts.Share();
+        setenv("KORVANE_IPX", ("127.255.255.255:" + std::to_string(stop.Broadcasts.Number())).c_str(), 1);
+        if (!network.Start()) return false;
+        stop.Own = UdpPortOf(network.GetOwnAddress()->Node);
+        return true;
+    }
+
+    void Carry() {
+        for (Stop& from : stops_) {
+            while (const auto datagram = from.Broadcasts.Receive()) {
+                for (Stop& to : stops_) {
+                    if (&to != &from) Put(from, to.Own, datagram->Data);
+                }
+            }
+        }
+        for (Stop& to : stops_) {
+            while (const auto datagram = to.StandIn.Receive()) {
+                const auto from = std::ranges::find(stops_, datagram->SenderPort, &Stop::Own);
+                if (from != stops_.end()) Put(*from, to.Own, datagram->Data);
+            }
+        }
+        for (; !onTheWay_.empty() && onTheWay_.begin()->first <= SystemTicks();
+             onTheWay_.erase(onTheWay_.begin())) {
+            const Datagram& datagram = onTheWay_.begin()->second;
+            datagram.From->StandIn.Send(datagram.To, datagram.Data);
+        }
+    }
+
+private:
+    struct Stop {
+        UdpPort Broadcasts;
+        UdpPort StandIn;
+        uint16_t Own = 0;
+    };
+    struct Datagram {
+        Stop* From;
+        uint16_t To;
+        ByteBuffer Data;
+    };
+
+    void Put(Stop& from, uint16_t to, ByteBuffer data) {
+        if (static_cast<int>(random_() % 100) < faults_.LostPercent) return;
+        onTheWay_.emplace(SystemTicks() + faults_.Delay, Datagram{&from, to, std::move(data)});
+    }
+
+    Faults faults_;
+    std::list<Stop> stops_;
+    std::multimap<uint32_t, Datagram> onTheWay_;
+    std::mt19937 random_{2};
+};
+
+// A joiner as the join dialog behaves once it has picked its game: it asks for the game and its players,
+// answers for itself once it is in, and gives the game up when the host falls silent.
+struct Joiner {
+    static constexpr uint32_t GameQueryTicks = 120;
+    static constexpr uint32_t PlayerQueryTicks = 35;
+    static constexpr uint32_t GameLifetime = 400;
+
+    void Serve(uint32_t now) {
+        if (Withdrew) return;
+        if (Started) {
+            // As the game reads the channel.
+            std::array<uint8_t, GlobalPacket::Size> buffer;
+            Network.ReceiveGlobal(buffer);
+            Network.Pump();
+            return;
+        }
+        if (now - lastGameQuery_ > GameQueryTicks) {
+            Broadcast({.Kind = Kind::QueryGame});
+            lastGameQuery_ = now;
+        }
+        if (now - lastPlayerQuery_ > PlayerQueryTicks) {
+            Broadcast({.Kind = Kind::QueryPlayer, .Name = Game});
+            lastPlayerQuery_ = now;
+        }
+        std::array<uint8_t, GlobalPacket::Size> buffer;
+        if (const auto arrival = Network.ReceiveGlobal(buffer)) Take(*arrival, now);
+        Network.Pump();
+        if (Joined && now - lastHeard_ > GameLifetime) {
+            Broadcast({.Kind = Kind::SignOff, .Name = Name});
+            Withdrew = true;
+        }
+    }
+
+    void Broadcast(const GlobalPacket& packet) { Network.SendGlobal(packet.Encode(), Delivery::Unreliable); }
+    void Send(const GlobalPacket& packet, const IpxAddress& to) {
+        Network.SendGlobal(packet.Encode(), Delivery::Reliable, to);
+    }
+
+    void Take(const GlobalArrival& arrival, uint32_t now) {
+        const GlobalPacket packet = GlobalPacket::Decode(arrival.Data).value();
+        const bool fromHost = host_ && host_->Equals(arrival.Sender);
+        if (fromHost) lastHeard_ = now;
+        if (packet.Kind == Kind::AnswerGame && packet.Name == Game) {
+            lastHeard_ = now;
+            if (!host_) {
+                host_ = arrival.Sender;
+                Send({.Kind = Kind::QueryJoin, .Name = Name, .Colour = Colour}, *host_);
+            }
+        } else if (packet.Kind == Kind::QueryPlayer && packet.Name == Game && Joined) {
+            Send({.Kind = Kind::AnswerPlayer,
+                  .Name = Name,
+                  .Colour = Colour,
+                  .GameHash = HashPlayerName(Game)},
+                 arrival.Sender);
+        } else if (fromHost && packet.Kind == Kind::ConfirmJoin) {
+            Joined = true;
+        } else if (fromHost && packet.Kind == Kind::GameOptions) {
+            OptionsHeard = true;
+        } else if (fromHost && packet.Kind == Kind::Go) {
+            Started = Joined && OptionsHeard;
+        } else if (fromHost && packet.Kind == Kind::Reject) {
+            Withdrew = true;
+        }
+    }
+
+    // Machines are started at different times.
+    void StartAt(uint32_t tick) { lastGameQuery_ = lastPlayerQuery_ = tick; }
+
+    std::string Name;
+    std::string Game;
+    int Colour = 0;
+    IpxManager Network;
+    bool Joined = false;
+    bool OptionsHeard = false;
+    bool Started = false;
+    bool Withdrew = false;
+
+private:
+    std::optional<IpxAddress> host_;
+    uint32_t lastHeard_ = 0;
+    uint32_t lastGameQuery_ = 0;
+    uint32_t lastPlayerQuery_ = 0;
+};
+
+struct LineFaults {
+    const char* Name;
+    FaultyLoopback::Faults Faults;
+};
+
+// A host and five joiners on a slow or lossy network.
+class CrowdedSetup : public SetupTest, public testing::WithParamInterface<LineFaults> {
+protected:
+    void SetUp() override {
+        SetupTest::SetUp();
+        GameType = GameMode::Network;
+        NetworkGameOpen = true;
+        MultiplayerHouseCount = MaxPlayerCount;
+        IpxNetwork.SetTiming({.RetryDelay = 30, .TimeOut = 600});
+        ASSERT_TRUE(line_.Start(IpxNetwork));
+        for (const char* name : {"Ann", "Bob", "Cy", "Di", "Ed"}) {
+            Joiner& joiner = joiners_.emplace_back();
+            joiner.Name = name;
+            joiner.Game = PlayerHandle;
+            joiner.Colour = static_cast<int>(joiners_.size());
+            joiner.StartAt(joiner.Colour * 23);
+            ASSERT_TRUE(line_.Start(joiner.Network));
+            joiner.Network.SetTiming({.RetryDelay = 30, .TimeOut = 600});
+        }
+    }
+
+    void TearDown() override {
+        GameType = GameMode::SinglePlayer;
+        NetworkGameOpen = false;
+        MultiplayerHouseCount = 4;
+        SetupTest::TearDown();
+    }
+
+    void ServeOthers() override {
+        line_.Carry();
+        for (Joiner& joiner : joiners_) joiner.Serve(SystemTicks());
+        line_.Carry();
+    }
+
+    FaultyLoopback line_{GetParam().Faults};
+    std::list<Joiner> joiners_;
+};
+
+TEST_P(CrowdedSetup, HostStartsWithEveryJoiner) {
+    NetworkGameName = PlayerHandle;
+    Feed("wait 1200\nclick 95 125");
+    ASSERT_TRUE(NetHostDialog());
+    EXPECT_EQ(PlayerCount, MaxPlayerCount);
+    // The joiners may still be reading the start.
+    for (int tick = 0; tick < 600 && !std::ranges::all_of(joiners_, &Joiner::Started); ++tick)
+        game_.Machine.RunTicks(1);
+    for (const Joiner& joiner : joiners_) {
+        EXPECT_FALSE(joiner.Withdrew) << joiner.Name;
+        EXPECT_TRUE(joiner.Started) << joiner.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CrowdedSetup,
+                         testing::Values(LineFaults{"Delayed", {.Delay = 12}},
+                                         LineFaults{"Lossy", {.LostPercent = 20}},
+                                         LineFaults{"DelayedAndLossy", {.Delay = 12, .LostPercent = 20}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The network's lock-step against machines that only ever report the frame that this one is in.
 class NetworkGame : public NetworkSetup {
