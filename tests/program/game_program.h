@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     void Start(std::string_view script);
     int Finish(std::chrono::seconds limit = std::chrono::seconds(200));
     void Kill();
+
+    // The exit code, as Finish gives it, if the program ends within `limit`; it is left running if not.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit);
 
     int Run(std::string_view script) {
         Start(script);
