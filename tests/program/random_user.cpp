@@ -113,15 +113,17 @@ void RandomUser::Act() {
 }
 
 // Mostly a plain click, then a right click, and now and then a button held down for a while, as on a
-// scroll arrow.
+// scroll arrow, and let go there or elsewhere.
 void RandomUser::Press() {
     const int kind = Roll(10);
     if (kind < 7) return Click("");
     if (kind < 9) return Click(" right");
-    const std::string point = Point();
-    Add("press " + point, 2 * TicksAfterMouse);
+    const char* const button = Roll(3) ? "" : " right";
+    const std::string from = Point();
+    Add("press " + from + button, 2 * TicksAfterMouse);
     Wait();
-    Add("lift " + point, 2 * TicksAfterMouse);
+    const std::string to = Roll(2) ? from : Point();
+    Add("lift " + to + button, 2 * TicksAfterMouse);
 }
 
 void RandomUser::Click(const char* button) {
