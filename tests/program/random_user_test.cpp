@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "core/text.h"
+#include "platform/com_port.h"
 #include "tests/program/game_program.h"
 #include "tests/program/random_user.h"
 #include "tests/support/loopback_network.h"
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr int TicksPerMinute = 60 * 60;
 constexpr int SliceMinutes = 10;
-constexpr int ComPortCount = 4;
 constexpr std::string_view ToTheMenu = "wait 900\n";
 
 // The script takes a picture after each stretch of input, which shows how far it got. A program that
@@ -41,7 +41,7 @@ class RandomSession {
 public:
     RandomSession(Language edition, uint32_t seed) : user_(seed), seed_(seed), game_(edition) {
         // Serial games find no port, rather than one of the host's.
-        for (int port = 1; port <= ComPortCount; ++port) {
+        for (int port = 1; port <= platform::StandardComPortCount; ++port) {
             game_.Environment[Formatted("KORVANE_COM%d", port)] = game_.Folder.Path() / "no-port";
         }
     }
