@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "core/text.h"
 #include "platform/com_port.h"
 #include "tests/program/game_program.h"
 #include "tests/program/random_user.h"
 #include "tests/support/loopback_network.h"
+#include "tests/support/pseudo_terminal.h"
 
 namespace {
 
@@ -21,12 +23,14 @@ namespace fs = std::filesystem;
 constexpr int TicksPerMinute = 60 * 60;
 constexpr int SliceMinutes = 10;
 constexpr std::string_view ToTheMenu = "wait 900\n";
+constexpr char SerialDefaults[] = "\r\n[SerialDefaults]\r\nPort=3f8\r\nIRQ=4\r\nBaud=19200\r\n";
 
 // The script takes a picture after each stretch of input, which shows how far it got. A program that
 // takes no picture for long has hung.
 constexpr int TicksPerStretch = 30 * 60;
 constexpr auto LongestWithoutPicture = std::chrono::seconds(120);
 constexpr auto PollPeriod = std::chrono::milliseconds(100);
+constexpr auto WirePeriod = std::chrono::milliseconds(2);
 
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -39,11 +43,19 @@ std::string MarkName(int stretch) {
 
 class RandomSession {
 public:
+    // Serial games find a plug on COM1 that sends every byte back, chosen already, and nothing on the
+    // other ports, rather than the host's own.
     RandomSession(Language edition, uint32_t seed) : user_(seed), seed_(seed), game_(edition) {
-        // Serial games find no port, rather than one of the host's.
-        for (int port = 1; port <= platform::StandardComPortCount; ++port) {
+        game_.Folder.Write("KORVANE.INI", game_.Folder.ReadText("KORVANE.INI") + SerialDefaults);
+        game_.Environment["KORVANE_COM1"] = loopPlug_.Path();
+        for (int port = 2; port <= platform::StandardComPortCount; ++port) {
             game_.Environment[Formatted("KORVANE_COM%d", port)] = game_.Folder.Path() / "no-port";
         }
+        wire_ = std::jthread([this](const std::stop_token& stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(WirePeriod)) {
+                loopPlug_.Write(loopPlug_.Read());
+            }
+        });
     }
 
     // Until `minutes` of input have been played, or the first fault.
@@ -110,6 +122,8 @@ private:
     RandomUser user_;
     uint32_t seed_;
     GameProgram game_;
+    PseudoTerminal loopPlug_;
+    std::jthread wire_;
     std::vector<RandomUser::Stretch> stretches_;
     int next_ = 0;
     int played_ = 0;
