@@ -84,6 +84,12 @@ void GameProgram::Start(std::string_view script) {
 }
 
 int GameProgram::Finish(std::chrono::seconds limit) {
+    if (const std::optional<int> code = WaitFor(limit)) return *code;
+    Kill();
+    return TimedOut;
+}
+
+std::optional<int> GameProgram::WaitFor(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (process_ > 0 && std::chrono::steady_clock::now() < deadline) {
         int status = 0;
@@ -93,8 +99,7 @@ int GameProgram::Finish(std::chrono::seconds limit) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    Kill();
-    return TimedOut;
+    return std::nullopt;
 }
 
 void GameProgram::Kill() {

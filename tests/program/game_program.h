@@ -46,6 +46,9 @@ public:
     // As a disk that fills while the program runs: its next write past `size` bytes of a file kills it.
     void LimitWritesOfTheRunningProgram(size_t size) const;
 
+    // The exit code, as Finish gives it, if the program ends within `limit`; it is left running if not.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit);
+
     int Run(std::string_view script) {
         Start(script);
         return Finish();
