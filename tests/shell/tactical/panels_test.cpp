@@ -199,6 +199,18 @@ TEST_F(PanelsTest, ThePlayerListHasALineForEachPlayerWhateverHouseHeHas) {
     EXPECT_EQ(PixelsOnListLine(PlayerCount, BlackColour), Blank);
 }
 
+TEST_F(PanelsTest, TabTogglesTheSidebarWhateverModifierIsHeld) {
+    const auto press = [](KeyCode key) {
+        const bool before = MapDisplay.IsSidebarShown();
+        MapDisplay.HandleInput(key, 120, 150);
+        return MapDisplay.IsSidebarShown() != before;
+    };
+    EXPECT_TRUE(press(Key::Tab));
+    EXPECT_TRUE(press({Key::Tab, KeyBit::Shift}));
+    EXPECT_TRUE(press({Key::Tab, KeyBit::Ctrl}));
+    EXPECT_FALSE(press({Key::Tab, KeyBit::Release}));
+}
+
 TEST_F(PanelsTest, IconsStartHoldCancelAndPlace) {
     const auto job = [] { return LocalHouse->JobFor(ClassId::StructureKind); };
     Play("click 260 100");
