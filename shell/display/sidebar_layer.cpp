@@ -146,7 +146,7 @@ void SidebarLayer::FlagCellsForRedraw(CellNumber origin, CellOffsets offsets) {
 }
 
 void SidebarLayer::HandleInput(KeyCode& key, int x, int y) {
-    if (key == Key::Tab) Activate(Switch::Toggle);
+    if (IsPressOf(key, Key::Tab)) Activate(Switch::Toggle);
     for (BuildStrip& strip : strips_) {
         if (strip.Process(key)) FlagSidebarRedraw();
     }

@@ -12,6 +12,7 @@
 #include "shell/ui/message_box.h"
 #include "shell/ui/message_list.h"
 #include "shell/ui/needs.h"
+#include "simulation/scenario/multiplayer_game.h"
 #include "simulation/scenario/scenario.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
 #include "tools/formats/archive_writer.h"
@@ -33,6 +34,35 @@ TEST_F(GameLoopTest, LettersTypedIntoTheChatLineGiveNoOrders) {
     EXPECT_EQ(ScreenMessages.GetEditText(), "s x");
     EXPECT_EQ(OutgoingEventQueue.Count(), 0);
     EXPECT_EQ(DialogRequest, RequestedDialog::None);
+    ResetMessages();
+}
+
+// Over a link there is one other player, so only the first and the last key of the range begin a line.
+TEST_F(GameLoopTest, OnALinkTheFirstAndLastFunctionKeysOfTheHousesBeginALine) {
+    struct Case {
+        GameMode Mode;
+        int Houses;
+        std::vector<int> Opening;  // F1 is 0
+    };
+    const Case cases[] = {
+        {GameMode::NullModem, 4, {0, 3}},
+        {GameMode::Modem, 6, {0, 5}},
+        {GameMode::SinglePlayer, 4, {}},
+    };
+    for (const Case& test : cases) {
+        const ScopedValue<GameMode> mode(GameType, test.Mode);
+        const ScopedValue<int> houses(MultiplayerHouseCount, test.Houses);
+        std::vector<int> opening;
+        for (int key = 0; key < 10; ++key) {
+            ResetMessages();
+            HandleCommandKey(KeyCode::FromBits(static_cast<uint16_t>(ToInt(Key::F1) + key)));
+            if (ScreenMessages.IsEditing()) opening.push_back(key);
+        }
+        ResetMessages();
+        HandleCommandKey({Key::F1, KeyBit::Shift});
+        EXPECT_FALSE(ScreenMessages.IsEditing()) << "with Shift";
+        EXPECT_EQ(opening, test.Opening) << test.Houses << " houses, mode " << ToInt(test.Mode);
+    }
     ResetMessages();
 }
 

@@ -24,6 +24,22 @@ protected:
             ASSERT_EQ(StalePanelPixels(), "") << during << ", frame " << frame;
         }
     }
+
+    static void ShowPlayerList() {
+        MapDisplay.Activate(Switch::On);
+        MapDisplay.SetActivation(RadarRequest::OnAtOnce);
+        MapDisplay.FlagFullRedraw(true);
+        MapDisplay.Render();
+    }
+
+    // How many pixels of a line of the radar's player list are of the colour.
+    static int PixelsOnListLine(int line, uint8_t colour) {
+        int count = 0;
+        for (int y = 17 + 7 * line; y < 24 + 7 * line; ++y) {
+            for (int x = 244; x < 316; ++x) count += ReadPixel(BackPage, x, y) == colour;
+        }
+        return count;
+    }
 };
 
 TEST(PowerGauge, EachHundredTakesASixthOfWhatIsLeft) {
@@ -154,20 +170,45 @@ TEST_F(PanelsTest, APlayersColourFromAnotherMachineIsNotTrusted) {
     }
     ASSERT_EQ(listed.size(), 2u);
     listed[1]->ColourIndex = 200;
-    MapDisplay.Activate(Switch::On);
-    MapDisplay.SetActivation(RadarRequest::OnAtOnce);
-    MapDisplay.FlagFullRedraw(true);
-    MapDisplay.Render();
+    ShowPlayerList();
+    EXPECT_EQ(PixelsOnListLine(0, DarkGreyColour), 0);
+    EXPECT_GT(PixelsOnListLine(1, DarkGreyColour), 0)
+        << "a colour out of range is shown as a defeated player's";
+}
 
-    const auto greyIn = [](int line) {
-        int grey = 0;
-        for (int y = 17 + 7 * line; y < 24 + 7 * line; ++y) {
-            for (int x = 244; x < 316; ++x) grey += ReadPixel(BackPage, x, y) == DarkGreyColour;
+// The players are seated at random among the houses, so the list must not stop at the count of players.
+TEST_F(PanelsTest, ThePlayerListHasALineForEachPlayerWhateverHouseHeHas) {
+    GameSetup setup = LinkedGame();
+    const auto seatedLast = [] {
+        for (int seat = 0; seat < MultiplayerHouseCount - PlayerCount; ++seat) {
+            if (PlayerHouseById(HouseOfSeat(seat))) return false;
         }
-        return grey;
+        return true;
     };
-    EXPECT_EQ(greyIn(0), 0);
-    EXPECT_GT(greyIn(1), 0) << "a colour out of range is shown as a defeated player's";
+    for (setup.Seed = 1; setup.Seed < 100; ++setup.Seed) {
+        ASSERT_TRUE(game_.Start("", setup));
+        if (seatedLast()) break;
+    }
+    ASSERT_TRUE(seatedLast()) << "no seed seats both players in the last houses";
+
+    ShowPlayerList();
+    constexpr int Blank = 72 * 7;  // a line with nothing on it is all black
+    for (int line = 0; line < PlayerCount; ++line) {
+        EXPECT_LT(PixelsOnListLine(line, BlackColour), Blank) << "line " << line;
+    }
+    EXPECT_EQ(PixelsOnListLine(PlayerCount, BlackColour), Blank);
+}
+
+TEST_F(PanelsTest, TabTogglesTheSidebarWhateverModifierIsHeld) {
+    const auto press = [](KeyCode key) {
+        const bool before = MapDisplay.IsSidebarShown();
+        MapDisplay.HandleInput(key, 120, 150);
+        return MapDisplay.IsSidebarShown() != before;
+    };
+    EXPECT_TRUE(press(Key::Tab));
+    EXPECT_TRUE(press({Key::Tab, KeyBit::Shift}));
+    EXPECT_TRUE(press({Key::Tab, KeyBit::Ctrl}));
+    EXPECT_FALSE(press({Key::Tab, KeyBit::Release}));
 }
 
 TEST_F(PanelsTest, IconsStartHoldCancelAndPlace) {
