@@ -251,7 +251,7 @@ std::vector<ByteBuffer> MovieWriter::SoundChunks() const {
                pairSize;
     };
 
-    // The sound runs half a second ahead of its pictures, so that the player never waits for it.
+    // The sound runs about half a second ahead of its pictures, so that the player never waits for it.
     const size_t lead = header_.FrameRate / 2;
     AdpcmState adpcm = MovieAdpcmState(format);
     std::vector<ByteBuffer> chunks(frames_.size());
