@@ -127,6 +127,18 @@ TEST(MovieWriter, WritesTheBytesWorkedOutByHand) {
     // clang-format on
 }
 
+TEST(MovieWriter, NumbersEntriesInTheOrderOfTheBlocksAndPacksAPaletteThatShrinks) {
+    formats::MovieWriter writer(12, 2, 15);
+    writer.SetPalette(ByteBuffer(768));
+    writer.AddFrame(ByteBuffer{1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 1, 1, 1, 1, 1, 5, 6, 7, 8, 9, 9, 9, 2});
+    const ByteBuffer movie = writer.Build();
+    const auto holds = [&](const ByteBuffer& chunk) {
+        return std::ranges::search(movie, chunk).begin() != movie.end();
+    };
+    EXPECT_TRUE(holds(WriteMovieChunk(MovieChunk::Pointers, ByteBuffer{0, 1, 2, 0, 0, 0})));
+    EXPECT_TRUE(holds(WriteMovieChunk(MovieChunk::PackedPalette, formats::LzPack(ByteBuffer(768)))));
+}
+
 TEST_F(Movie, ShowsEveryFrameOnTimeWithItsSoundAndEndsByItself) {
     constexpr int Frames = 40;
     onFrame = [](int frame) {

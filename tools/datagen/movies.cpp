@@ -12,7 +12,8 @@
 namespace datagen {
 namespace {
 
-constexpr int FrameRate = 6;
+// A card is still, but every frame carries all of its pointers: few frames a second keep the cards small.
+constexpr int FrameRate = 3;
 constexpr int FadeFrames = 3;
 constexpr int CardHorizon = 172;
 constexpr int TextWidth = 280;

@@ -174,13 +174,23 @@ std::vector<MovieWriter::Block> MovieWriter::BlocksOf(Bytes pixels) const {
 
 // False when the codebook ran full and nothing but exact blocks would do.
 bool MovieWriter::PointAtBlocks(const std::vector<Block>& blocks, bool mayApproximate) {
-    std::vector<Block>& codebook = codebooks_.back();
-    const size_t entriesBefore = codebook.size();
-    std::vector<size_t> leftOver;
+    // Numbering new entries in the order of the blocks keeps the pointers of a picture alike, so they pack
+    // small.
+    const size_t entriesBefore = codebooks_.back().size();
+    if (PointInOrder(blocks, 1, false)) return true;
+    ForgetEntriesFrom(entriesBefore);
+    if (!mayApproximate) return false;
 
     // Every other block first, so that a codebook which runs full has samples of the whole picture.
-    for (const size_t first : {0, 1}) {
-        for (size_t place = first; place < blocks.size(); place += 2) {
+    PointInOrder(blocks, 2, true);
+    return true;
+}
+
+bool MovieWriter::PointInOrder(const std::vector<Block>& blocks, size_t stride, bool mayApproximate) {
+    std::vector<Block>& codebook = codebooks_.back();
+    std::vector<size_t> leftOver;
+    for (size_t first = 0; first < stride; ++first) {
+        for (size_t place = first; place < blocks.size(); place += stride) {
             const Block block = blocks[place];
             if (IsSolid(block)) {
                 SetPointer(place, SolidBlockMark << 8 | PixelOf(block, 0));
@@ -192,13 +202,18 @@ bool MovieWriter::PointAtBlocks(const std::vector<Block>& blocks, bool mayApprox
             } else if (mayApproximate) {
                 leftOver.push_back(place);
             } else {
-                codebook.resize(entriesBefore);
                 return false;
             }
         }
     }
     if (!leftOver.empty()) ApproximateBlocks(blocks, leftOver);
     return true;
+}
+
+void MovieWriter::ForgetEntriesFrom(size_t first) {
+    std::vector<Block>& codebook = codebooks_.back();
+    for (size_t entry = first; entry < codebook.size(); ++entry) entries_.erase(codebook[entry]);
+    codebook.resize(first);
 }
 
 void MovieWriter::ApproximateBlocks(const std::vector<Block>& blocks, const std::vector<size_t>& places) {
@@ -236,7 +251,7 @@ std::vector<ByteBuffer> MovieWriter::SoundChunks() const {
                pairSize;
     };
 
-    // The sound runs half a second ahead of its pictures, so that the player never waits for it.
+    // The sound runs about half a second ahead of its pictures, so that the player never waits for it.
     const size_t lead = header_.FrameRate / 2;
     AdpcmState adpcm = MovieAdpcmState(format);
     std::vector<ByteBuffer> chunks(frames_.size());
@@ -259,7 +274,8 @@ void MovieWriter::WriteFrame(ByteWriter& out, size_t number) const {
     if (number + 1 < frames_.size() && frames_[number + 1].Codebook != frame.Codebook) {
         group.Append(CodebookChunk(codebooks_[frames_[number + 1].Codebook]));
     }
-    if (!frame.Palette.empty()) group.Append(WriteMovieChunk(MovieChunk::Palette, frame.Palette));
+    if (!frame.Palette.empty())
+        group.Append(SmallerChunk(MovieChunk::Palette, MovieChunk::PackedPalette, frame.Palette));
     group.Append(frame.PointerChunk);
 
     // The first and the last picture are never dropped.

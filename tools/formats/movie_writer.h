@@ -18,7 +18,7 @@ public:
     // For the frames added from now on: 6-bit red, green and blue from colour 0 on.
     void SetPalette(Bytes palette);
 
-    // Width x height pixels. A repeated frame costs next to nothing.
+    // Width x height pixels. A repeated frame is packed only once, but each frame stores its pointers.
     void AddFrame(Bytes pixels);
 
     // Plain sound in `format`. It may be shorter than the picture; what is longer is cut off.
@@ -37,6 +37,8 @@ private:
 
     std::vector<Block> BlocksOf(Bytes pixels) const;
     bool PointAtBlocks(const std::vector<Block>& blocks, bool mayApproximate);
+    bool PointInOrder(const std::vector<Block>& blocks, size_t stride, bool mayApproximate);
+    void ForgetEntriesFrom(size_t first);
     void ApproximateBlocks(const std::vector<Block>& blocks, const std::vector<size_t>& places);
     void SetPointer(size_t place, size_t pointer);
     void WriteFrame(ByteWriter& out, size_t number) const;
