@@ -166,7 +166,7 @@ size_t LoadPackedPicture(std::string_view name, MutableBytes destination, Mutabl
     const std::optional<PackedPicture> picture = ParsePackedPicture(bytes);
     if (!isWhole || !picture) return 0;
     CopyWhatFits(picture->Palette, palette);
-    return Unpack(*picture, destination);
+    return UnpackPicture(bytes, destination);
 }
 
 bool LoadIffPicture(std::string_view name, MutableBytes destination, MutableBytes palette) {

@@ -81,9 +81,11 @@ std::string_view FindValue(std::string_view section, std::string_view key, std::
     const size_t equals = line ? text.find('=', line->Start + key.size()) : Nowhere;
     if (equals == Nowhere) return {};
 
+    // A value ends at its line's carriage return; a line without one holds none, and lends none of
+    // the next line's either.
     const size_t start = text.find_first_not_of(WhitespaceWithinLine, equals + 1);
-    const size_t end = text.find('\r', start);
-    if (end == Nowhere || text[start] == '\n') return {};
+    const size_t end = text.find_first_of(LineEnd, start);
+    if (end == Nowhere || text[end] != '\r') return {};
     return text.substr(start, end - start);
 }
 

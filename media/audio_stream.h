@@ -31,7 +31,7 @@ private:
     int BlocksAhead() const;
 
     ArchiveFile file_;
-    HeapBlock ring_{BlockSize * BlockCount, {Alloc::Zero, Alloc::Pinned}};
+    HeapBlock ring_{BlockSize * BlockCount, {Alloc::Pinned, Alloc::Fixed}};
     std::array<Bytes, BlockCount> blocks_;
     int blocksRead_ = 0;
     int blocksTaken_ = 0;

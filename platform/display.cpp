@@ -26,9 +26,11 @@ constexpr size_t Kilobyte = 1024;
 constexpr size_t PixelsPerStartUnit = 4;
 constexpr uint8_t PrimaryMask = 0x3F;
 
-// Each frame ends with its retrace.
-constexpr Duration FrameTime = Duration(std::chrono::seconds(1)) / 70;
-constexpr Duration RetraceTime = FrameTime / 10;
+// Each frame ends with its retrace, which takes a tenth of it.
+constexpr int RetracesPerSecond = 70;
+constexpr int FrameTimeOverRetraceTime = 10;
+constexpr Duration FrameTime = Duration(std::chrono::seconds(1)) / RetracesPerSecond;
+constexpr Duration RetraceTime = FrameTime / FrameTimeOverRetraceTime;
 
 // The window is a copy of its stretch of the memory, written back when it moves. So its address never
 // changes, and a write past its end is an error that shows, not a pixel that happens to be right.
@@ -40,7 +42,7 @@ struct Display {
     std::vector<uint8_t> Memory = std::vector<uint8_t>(VideoWindowSize);
     size_t WindowOffset = 0;
     size_t PictureOffset = 0;
-    std::array<uint8_t, 768> Colours{};
+    DisplayPalette Colours{};
 };
 
 // The part of the memory behind the window; short or empty when the window lies beyond the end.
@@ -128,11 +130,11 @@ const Adapter& FittedAdapter() {
 
 void WriteColours(int first, std::span<const uint8_t> primaries) {
     auto& colours = Lasting<Display>().Colours;
-    size_t index = static_cast<size_t>(first) * 3;
+    size_t index = static_cast<size_t>(first) * PrimariesPerColour;
     for (const uint8_t primary : primaries) colours[index++ % colours.size()] = primary & PrimaryMask;
 }
 
-const std::array<uint8_t, 768>& DisplayColours() {
+const DisplayPalette& DisplayColours() {
     return Lasting<Display>().Colours;
 }
 
@@ -171,13 +173,13 @@ Picture ShownPicture() {
 
 std::vector<uint8_t> ShownPictureAsPpm() {
     const Picture picture = ShownPicture();
-    const std::string header =
-        "P6\n" + std::to_string(picture.Width) + " " + std::to_string(picture.Height) + "\n255\n";
+    const std::string header = "P6\n" + std::to_string(picture.Width) + " " + std::to_string(picture.Height) +
+                               "\n" + std::to_string(UINT8_MAX) + "\n";
     const auto& colours = DisplayColours();
     std::vector<uint8_t> file(header.begin(), header.end());
     for (const uint8_t pixel : picture.Pixels) {
-        for (size_t primary = 0; primary < 3; ++primary)
-            file.push_back(Widened(colours[pixel * 3 + primary]));
+        for (size_t primary = 0; primary < PrimariesPerColour; ++primary)
+            file.push_back(Widened(colours[pixel * PrimariesPerColour + primary]));
     }
     return file;
 }

@@ -49,9 +49,14 @@ struct Adapter {
 void FitAdapter(const Adapter& adapter);
 const Adapter& FittedAdapter();
 
+// Red, green and blue for each of the colours, in that order.
+inline constexpr size_t DisplayColourCount = 256;
+inline constexpr size_t PrimariesPerColour = 3;
+using DisplayPalette = std::array<uint8_t, DisplayColourCount * PrimariesPerColour>;
+
 // Red, green and blue for each colour from `first` on. Only the low 6 bits of each count.
 void WriteColours(int first, std::span<const uint8_t> primaries);
-const std::array<uint8_t, 768>& DisplayColours();
+const DisplayPalette& DisplayColours();
 
 // Where in video memory the picture begins. In LinearMode the unit is four pixels.
 void SetPictureStart(int start);

@@ -1,3 +1,5 @@
+// The folders behind the game's files: what a pattern finds in one, free space, the current
+// directory, and the folder that stands for the disc.
 #include <sys/stat.h>
 
 #include <algorithm>

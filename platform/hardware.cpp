@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#if defined(__i386__) || defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 #if __has_include(<sanitizer/asan_interface.h>)
 #include <sanitizer/asan_interface.h>
 #else
@@ -20,8 +24,19 @@ size_t PinnedTotal = 0;
 }  // namespace
 
 int ProcessorFamily() {
-    // The game tells processors apart only up to the fifth family, and every host is beyond that.
-    return 6;
+    // What a processor says of itself, where it speaks the same language; any other that can run
+    // the host is at least the equal of the fifth family, which is all the game tells apart.
+    constexpr int EqualOfTheFifthFamily = 5;
+#if defined(__i386__) || defined(__x86_64__)
+    constexpr unsigned VersionLeaf = 1;
+    constexpr unsigned FamilyShift = 8;
+    constexpr unsigned FamilyMask = 0xF;
+    unsigned version = 0, unused = 0;
+    if (__get_cpuid(VersionLeaf, &version, &unused, &unused, &unused)) {
+        return static_cast<int>(version >> FamilyShift & FamilyMask);
+    }
+#endif
+    return EqualOfTheFifthFamily;
 }
 
 uint32_t AvailableMemory() {

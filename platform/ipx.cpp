@@ -22,6 +22,9 @@ constexpr uint32_t LoopbackBroadcast = 0x7FFFFFFF;
 // A flood of what is not ours must not hold the game in one call.
 constexpr int MaxDroppedInOneCall = 256;
 
+constexpr uint16_t NoChecksum = 0xFFFF;
+constexpr uint8_t PacketExchangeType = 4;
+
 // The header as it lies on the wire. Its numbers are stored high byte first.
 struct IpxHeader {
     struct Address {
@@ -30,10 +33,10 @@ struct IpxHeader {
         uint16_t Socket;
     };
 
-    uint16_t Checksum = 0xFFFF;  // none
-    uint16_t Length = 0;         // with the header
+    uint16_t Checksum = NoChecksum;
+    uint16_t Length = 0;  // with the header
     uint8_t Hops = 0;
-    uint8_t PacketType = 4;  // packet exchange
+    uint8_t PacketType = PacketExchangeType;
     Address Destination{};
     Address Source{};
 };

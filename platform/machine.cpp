@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -28,20 +27,6 @@ struct Machine {
     std::function<void()> QuitHandler;
     int64_t ShownRetrace = -1;
 };
-
-struct Services {
-    std::map<ServiceId, std::function<void()>> ById;
-    uint32_t LastId = 0;
-};
-
-void RunServices() {
-    auto& services = Lasting<Services>().ById;
-    for (auto next = services.begin(); next != services.end();) {
-        const auto [id, service] = *next;  // a copy, since it may remove itself
-        service();
-        next = services.upper_bound(id);
-    }
-}
 
 void Quit() {
     Machine& machine = Lasting<Machine>();
@@ -83,7 +68,7 @@ void LoadScript(const std::string& path) {
     }
 }
 
-std::string Fitting(const char* name) {
+std::string EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
@@ -91,12 +76,12 @@ std::string Fitting(const char* name) {
 }  // namespace
 
 void StartMachine() {
-    const std::string script = Fitting("KORVANE_SCRIPT");
+    const std::string script = EnvironmentValue("KORVANE_SCRIPT");
     if (script.empty()) {
         RestartHeadless(ClockKind::Real);
         Lasting<Machine>().Headless = false;
     } else {
-        RestartHeadless(Fitting("KORVANE_CLOCK") == "real" ? ClockKind::Real : ClockKind::Virtual);
+        RestartHeadless(EnvironmentValue("KORVANE_CLOCK") == "real" ? ClockKind::Real : ClockKind::Virtual);
         LoadScript(script);
     }
 }
@@ -122,7 +107,6 @@ void Poll() {
     machine.Polling = true;
     RunDueTimers();
     DeliverWindowEvents();
-    RunServices();
     machine.Polling = false;
 
     if (machine.QuitRequested && !machine.Quitting) Quit();
@@ -140,17 +124,6 @@ void IdleUntil(Duration time) {
     // Inside a delivery the clock stands still, and the time would never come.
     if (Lasting<Machine>().Polling) return;
     while (Now() < time) IdleNoLaterThan(time);
-}
-
-ServiceId AddPollService(std::function<void()> service) {
-    Services& services = Lasting<Services>();
-    const ServiceId id{++services.LastId};
-    services.ById.emplace(id, std::move(service));
-    return id;
-}
-
-void RemovePollService(ServiceId service) {
-    Lasting<Services>().ById.erase(service);
 }
 
 void SetQuitHandler(std::function<void()> handler) {

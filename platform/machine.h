@@ -16,7 +16,7 @@ void StartMachine();
 enum class ClockKind : uint8_t { Virtual, Real };
 
 // Starts afresh as a headless machine: the time is 0, the display is in text mode, and there are no
-// timers, no script, no input handlers and no quit handler. Poll services stay with their owners.
+// timers, no script, no input handlers and no quit handler.
 void RestartHeadless(ClockKind clock = ClockKind::Virtual);
 
 bool IsHeadless();
@@ -34,13 +34,6 @@ void IdleWithoutRest();
 
 // Idles until Now() has reached the time.
 void IdleUntil(Duration time);
-
-enum class ServiceId : uint32_t { None };
-
-// A device that has no timer of its own is serviced by every Poll, after the timers that were due.
-// A service must not block; it may add and remove services, itself too.
-ServiceId AddPollService(std::function<void()> service);
-void RemovePollService(ServiceId service);
 
 // What to do when the window is closed or the script ends. It is called from Poll or Idle, and is
 // expected to shut the game down and end the program. Without one the program just ends.

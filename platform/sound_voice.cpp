@@ -50,8 +50,11 @@ uint8_t Voice::ReadByte() {
 }
 
 int Voice::ReadSample() {
+    // A step of an 8-bit sample is as loud as this many steps of a 16-bit one.
+    constexpr int ByteSampleStep = 256;
+
     const int first = ReadByte();
-    if (format_.Bits == 8) return (first - 128) * 256;
+    if (format_.Bits == 8) return (first - format_.SilentByte()) * ByteSampleStep;
     return static_cast<int16_t>(first | ReadByte() << 8);
 }
 

@@ -24,10 +24,12 @@ struct Viewport {
     ViewportAxis Across;
     ViewportAxis Down;
 
-    // As large as fits at 4:3, like a monitor's tube, and centred.
+    // As large as fits in the shape of a monitor's tube, and centred.
     static Viewport Fit(int windowWidth, int windowHeight, int screenWidth, int screenHeight) {
-        const int width = std::max(1, std::min(windowWidth, windowHeight * 4 / 3));
-        const int height = std::max(1, std::min(windowHeight, windowWidth * 3 / 4));
+        constexpr int TubeWidth = 4;
+        constexpr int TubeHeight = 3;
+        const int width = std::max(1, std::min(windowWidth, windowHeight * TubeWidth / TubeHeight));
+        const int height = std::max(1, std::min(windowHeight, windowWidth * TubeHeight / TubeWidth));
         return {{(windowWidth - width) / 2, width, screenWidth},
                 {(windowHeight - height) / 2, height, screenHeight}};
     }

@@ -53,17 +53,17 @@ void StartVideo() {
 // The largest that leaves room for the window's frame.
 int FirstScale() {
     constexpr int FrameRoom = 48;
+    constexpr int ScaleOnAnUnknownDesk = 2;
     SDL_Rect desk{};
-    if (SDL_GetDisplayUsableBounds(0, &desk) != 0) return 2;
+    if (SDL_GetDisplayUsableBounds(0, &desk) != 0) return ScaleOnAnUnknownDesk;
     return std::max(1, std::min(desk.w / SmallestWidth, (desk.h - FrameRoom) / SmallestHeight));
 }
 
 Painter::ColourTable HostColours(const SDL_PixelFormat& format) {
-    const auto& primaries = DisplayColours();
     Painter::ColourTable colours;
     for (size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = SDL_MapRGB(&format, Widened(primaries[3 * i]), Widened(primaries[3 * i + 1]),
-                                Widened(primaries[3 * i + 2]));
+        const uint8_t* const primaries = &DisplayColours()[i * PrimariesPerColour];
+        colours[i] = SDL_MapRGB(&format, Widened(primaries[0]), Widened(primaries[1]), Widened(primaries[2]));
     }
     return colours;
 }
@@ -242,7 +242,7 @@ private:
     SDL_Window* window_ = nullptr;
     Painter painter_;
     Viewport viewport_;
-    std::array<uint8_t, 768> primaries_{};
+    DisplayPalette primaries_{};
     Painter::ColourTable colours_{};
     bool damaged_ = true;
 

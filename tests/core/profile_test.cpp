@@ -22,6 +22,10 @@ TEST(Profile, ReadsAValueOrTheFallback) {
     for (const auto& [section, key, value] : cases)
         EXPECT_EQ(ProfileGetString(section, key, "-", Text), value) << key;
 
+    constexpr std::string_view OneLineFeedAlone = "[A]\r\nBare=1\nNext=2\r\n";
+    EXPECT_EQ(ProfileGetString("A", "Bare", "-", OneLineFeedAlone), "-");
+    EXPECT_EQ(ProfileGetString("A", "Next", "-", OneLineFeedAlone), "2");
+
     EXPECT_EQ(ProfileGetInt("Sound", "DMA", -3, Text), -3);
     EXPECT_EQ(ProfileGetInt("Sound", "Card", -3, Text), 0);
     EXPECT_TRUE(ProfileHasSection("sound", Text) && ProfileHasKey("Sound", "Empty", Text));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/hardware.h"
 #include "platform/input.h"
 #include "platform/script.h"
 #include "tests/support/test_machine.h"
@@ -53,22 +54,26 @@ TEST(Timers, AreCaughtUpInTimeOrderEachAtItsOwnTime) {
     EXPECT_LT(times.front(), late - 18ms);
 }
 
-TEST(Timers, AndServicesMayStopThemselvesAndStartOthers) {
+TEST(Timers, MayStopThemselvesAndStartOthers) {
     TestMachine machine;
     std::string log;
-    TimerId timer{};
-    ServiceId service{};
-    timer = StartTimer(10, [&] {
-        StopTimer(timer);
-        log += 't';
-        service = AddPollService([&] {
-            RemovePollService(service);
+    TimerId first{};
+    TimerId second{};
+    first = StartTimer(10, [&] {
+        StopTimer(first);
+        log += 'f';
+        second = StartTimer(10, [&] {
+            StopTimer(second);
             Poll();
             log += 's';
         });
     });
     IdleUntil(1s);
-    EXPECT_EQ(log, "ts");
+    EXPECT_EQ(log, "fs");
+}
+
+TEST(Processor, IsAtLeastOfTheFifthFamily) {
+    EXPECT_GE(ProcessorFamily(), 5);
 }
 
 TEST(Quit, IsNotStartedAgainWhileTheHandlerWaits) {
