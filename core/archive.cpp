@@ -5,6 +5,7 @@
 
 #include "core/archive_file.h"
 #include "core/edition.h"
+#include "core/loaded_data.h"
 #include "core/needs.h"
 #include "core/text.h"
 
@@ -78,6 +79,7 @@ bool MixArchive::LoadCache() {
     const std::string name = fileName_;
     const std::shared_ptr<HeapBlock> cache = cache_;
     *cache = ReadDataArea(name, dataStart_, dataSize_);
+    NoteDataLoaded();
     return true;
 }
 

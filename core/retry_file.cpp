@@ -1,6 +1,7 @@
 #include "core/retry_file.h"
 
 #include "core/file_error.h"
+#include "core/loaded_data.h"
 
 using platform::FileResult;
 
@@ -109,6 +110,7 @@ ByteBuffer RetryFile::ReadAll() {
         return Read(contents);
     };
     contents.resize(IsOpen() ? readRest() : WhileOpen(OpenMode::Read, readRest));
+    NoteDataLoaded();
     return contents;
 }
 

@@ -1,7 +1,10 @@
 #include "graphics/shape_blitter.h"
 
 #include <array>
+#include <bit>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -67,18 +70,65 @@ uint8_t Blend(const Job& job, uint8_t colour, uint8_t beneath) {
 
 enum Effect : size_t { Transparent = 1, Distorted = 2, Translucent = 4, Faded = 8, Combinations = 16 };
 
+template <size_t Effects> void DrawPixel(Job& job, uint8_t colour, uint8_t* destination) {
+    if (Effects & Distorted) colour = job.Distort.Apply(colour, destination);
+    if (Effects & Translucent) colour = Blend(job, colour, *destination);
+    if (Effects & Faded) colour = job.Fade[colour];
+    *destination = colour;
+}
+
+// Most of a unit's frame is clear, so a transparent picture is read a word at a time, and only the
+// pixels that are not clear are visited, in their order.
+using Word = uint64_t;
+constexpr int PixelsPerWord = sizeof(Word);
+constexpr Word LowSevenBits = 0x7F7F7F7F7F7F7F7F;
+constexpr Word AllDrawn = ~LowSevenBits;
+static_assert(TransparentColour == 0);
+
+// The top bit of each byte that is not clear.
+Word DrawnPixels(const uint8_t* pixels) {
+    Word word;
+    std::memcpy(&word, pixels, sizeof(word));
+    return (((word & LowSevenBits) + LowSevenBits) | word) & ~LowSevenBits;
+}
+
+// The place in the word of the first pixel that DrawnPixels marked.
+int FirstDrawn(Word drawn) {
+    const int bit =
+        std::endian::native == std::endian::little ? std::countr_zero(drawn) : std::countl_zero(drawn);
+    return bit / CHAR_BIT;
+}
+
+Word WithoutFirstDrawn(Word drawn) {
+    return std::endian::native == std::endian::little ? drawn & (drawn - 1)
+                                                      : drawn & ~(Word{1} << (std::bit_width(drawn) - 1));
+}
+
+template <size_t Effects> void DrawWord(Job& job, const uint8_t* source, uint8_t* destination) {
+    Word drawn = DrawnPixels(source);
+    if (drawn == AllDrawn) {  // inside the picture
+        for (int i = 0; i < PixelsPerWord; ++i) DrawPixel<Effects>(job, source[i], destination + i);
+        return;
+    }
+    for (; drawn != 0; drawn = WithoutFirstDrawn(drawn)) {
+        const int at = FirstDrawn(drawn);
+        DrawPixel<Effects>(job, source[at], destination + at);
+    }
+}
+
 // One loop for each combination of effects, so that no flag is tested for each pixel.
 template <size_t Effects> void DrawRows(Job job) {
     for (int row = 0; row < job.Rows; ++row) {
         const uint8_t* source = job.Source + row * job.SourcePitch;
         uint8_t* destination = job.Destination + row * job.DestinationPitch;
-        for (int x = 0; x < job.Columns; ++x) {
-            uint8_t colour = source[x];
-            if ((Effects & Transparent) && colour == TransparentColour) continue;
-            if (Effects & Distorted) colour = job.Distort.Apply(colour, destination + x);
-            if (Effects & Translucent) colour = Blend(job, colour, destination[x]);
-            if (Effects & Faded) colour = job.Fade[colour];
-            destination[x] = colour;
+        int x = 0;
+        if constexpr ((Effects & Transparent) != 0) {
+            for (; x + PixelsPerWord <= job.Columns; x += PixelsPerWord)
+                DrawWord<Effects>(job, source + x, destination + x);
+        }
+        for (; x < job.Columns; ++x) {
+            if ((Effects & Transparent) && source[x] == TransparentColour) continue;
+            DrawPixel<Effects>(job, source[x], destination + x);
         }
     }
 }

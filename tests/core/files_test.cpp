@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "core/archive.h"
 #include "core/file_handles.h"
+#include "core/loaded_data.h"
 #include "tests/support/core_stand_ins.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/served_files.h"
@@ -176,6 +179,26 @@ TEST_F(GameFiles, ARequestForTheDiscMayDestroyArchivesThatAreInUse) {
     const MixArchive archive("2.MIX");
     EXPECT_EQ(OpenArchives, &archive);
     EXPECT_EQ(file.ReadText(), "first");
+}
+
+// What is kept from file data, by the data's address, goes when either loads.
+TEST_F(GameFiles, ReadingAWholeFileOrCachingAnArchiveCountsAsALoad) {
+    folder_.Write("1.MIX", ArchiveOf({{"A", "first"}}));
+    folder_.Write("B.DAT", "second");
+    MixArchive archive("1.MIX");
+    uint32_t generation = LoadedDataGeneration();
+    const auto loaded = [&generation] {
+        return std::exchange(generation, LoadedDataGeneration()) != generation;
+    };
+
+    EXPECT_EQ(RetryFile("B.DAT").ReadText(), "second");
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(archive.LoadCache());
+    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(archive.LoadCache());
+    EXPECT_FALSE(loaded());
+    EXPECT_EQ(TextOf(CachedFileData("A")), "first");
+    EXPECT_FALSE(loaded());
 }
 
 TEST_F(GameFiles, ThereAreTenHandles) {

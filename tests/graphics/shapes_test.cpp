@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "core/archive.h"
 #include "graphics/delta_anim.h"
 #include "graphics/drawing.h"
 #include "graphics/icon_set.h"
@@ -98,6 +101,50 @@ TEST(ShapeBlitter, DistortionPassesOverTransparentPixelsAndStopsAtTheCanvassEnd)
     BlitShapeWithEffects(canvas.Bounds(), PixelsOf(".z.zz"), canvas,
                          {ShapeDraw::Transparent, ShapeDraw::Distort});
     EXPECT_EQ(SketchOf(canvas), "13345");
+}
+
+// Wide pictures are drawn word by word: this one has clear runs of every length, at every alignment, and
+// is drawn with every mix of effects, cut at each edge. The figure is what drawing pixel by pixel gave.
+TEST(ShapeBlitter, WidePicturesDrawAsPixelByPixel) {
+    constexpr int Width = 45;
+    constexpr int Height = 7;
+    std::minstd_rand random;
+    ByteBuffer picture;
+    for (bool clear = true; picture.size() < size_t{Width * Height}; clear = !clear) {
+        for (int run = static_cast<int>(random() % 20); run > 0; --run)
+            picture.push_back(clear ? TransparentColour : static_cast<uint8_t>(1 + random() % 40));
+    }
+    picture.resize(Width * Height);
+
+    // Colours 1 to 4 are of classes 0 to 3; class 3 has no row.
+    ByteBuffer translucency(RemapTableSize, OpaqueClass);
+    for (uint8_t colour = 1; colour <= 4; ++colour) translucency[colour] = colour - 1;
+    for (int row = 0; row < 3; ++row) {
+        const ByteBuffer adding = TableAdding(10 * (row + 1));
+        translucency.insert(translucency.end(), adding.begin(), adding.end());
+    }
+    const ByteBuffer fade = TableAdding(7);
+
+    ByteBuffer drawn;
+    for (uint32_t mix = 0; mix < 16; ++mix) {
+        ShapeDrawFlags flags = ShapeDraw::DistortRate;
+        if (mix & 1) flags.Set(ShapeDraw::Transparent);
+        if (mix & 2) flags.Set(ShapeDraw::Distort);
+        if (mix & 4) flags.Set(ShapeDraw::Translucent);
+        if (mix & 8) flags.Set(ShapeDraw::Fade);
+        for (const Point at : {Point{-3, -2}, {0, 0}, {5, 3}, {8, 1}, {13, 6}, {-11, 2}}) {
+            MemoryCanvas canvas(60, 12);
+            for (uint8_t& pixel : canvas.Reach()) pixel = static_cast<uint8_t>(random());
+            BlitShapeWithEffects({at.X, at.Y, Width, Height}, picture, canvas, flags,
+                                 {.TranslucencyTable = translucency,
+                                  .FadeTable = fade,
+                                  .FadeCount = 2,
+                                  .DistortStep = at.X - 4,
+                                  .DistortRate = 100 + at.Y});
+            drawn.insert(drawn.end(), canvas.Reach().begin(), canvas.Reach().end());
+        }
+    }
+    EXPECT_EQ(RotateAddChecksum(drawn), 3703429143u);
 }
 
 // Three frames of 2 x 2, one of each kind.

@@ -27,8 +27,9 @@ void DrawObjectShape(Bytes shapes, int frame, int x, int y, ShapeDrawFlags style
                      Bytes translucency = {}, WindowId window = WindowId::Tactical);
 
 // While one lives, DrawObjectShape unpacks each frame once and draws it again from what it kept: a
-// field, a squad or a row of tanks shows the same few frames many times. No shape set may change
-// meanwhile, so it lives for one drawing of the screen.
+// field, a squad or a row of tanks shows the same few frames many times, and much the same frames from
+// one drawing to the next. What is kept goes when any file data is loaded, so a shape set may change
+// only by being loaded; one lives for each drawing of the screen.
 class UnpackedFrames {
 public:
     UnpackedFrames();

@@ -2,6 +2,8 @@
 
 #include "core/archive.h"
 #include "core/game_disc.h"
+#include "core/loaded_data.h"
+#include "core/retry_file.h"
 #include "graphics/drawing.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/sketch.h"
@@ -120,9 +122,10 @@ TEST_F(ObjectShape, GoesThroughTheTablesOfItsStyle) {
               "999999999 9bn345678 91e345678");
 }
 
-TEST_F(ObjectShape, IsUnpackedOnceForEachFrameWhileADrawingLasts) {
+TEST_F(ObjectShape, IsUnpackedOnceForEachFrameUntilFileDataIsLoaded) {
     shapes_ =
         formats::WriteShapeSet({.Width = 2, .Height = 2, .Frames = {PixelsOf("ab .d"), PixelsOf("ef g.")}});
+    NoteDataLoaded();  // it is made here, where another test's set may have lain
     const ByteBuffer repainted =
         formats::WriteShapeSet({.Width = 2, .Height = 2, .Frames = {PixelsOf("ij .l"), PixelsOf("ef g.")}});
     const uint8_t* const place = shapes_.data();
@@ -132,14 +135,28 @@ TEST_F(ObjectShape, IsUnpackedOnceForEachFrameWhileADrawingLasts) {
         EXPECT_EQ(Drawn(1, 1, 0, ShapeStyle::Plain), "999999999 91ef45678 91g345678");
         EXPECT_EQ(Drawn(2, 1, 0, ShapeStyle::Plain), "999999999 912345678 912345678");
 
-        // Were the set changed in place meanwhile, the frame already unpacked would be drawn.
+        // Were the set changed in place, by anything but a load, the frame already unpacked would be drawn.
         shapes_.assign(repainted.begin(), repainted.end());
         ASSERT_EQ(shapes_.data(), place);
         EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ab45678 912d45678");
     }
+    {
+        const UnpackedFrames nextDrawing;
+        EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ab45678 912d45678");
+    }
     EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ij45678 912l45678");
-    const UnpackedFrames nextDrawing;
-    EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91ij45678 912l45678");
+
+    // Loaded again where it was, the set shows its new pictures in the next drawing.
+    const GameFolder folder;
+    folder.Write(
+        "REPAINT.SHP",
+        formats::WriteShapeSet({.Width = 2, .Height = 2, .Frames = {PixelsOf("mn .p"), PixelsOf("ef g.")}}));
+    const ByteBuffer loaded = RetryFile("REPAINT.SHP").ReadAll();
+    shapes_.assign(loaded.begin(), loaded.end());
+    ASSERT_EQ(shapes_.data(), place);
+    const UnpackedFrames afterTheLoad;
+    EXPECT_EQ(Drawn(0, 1, 0, ShapeStyle::Plain), "999999999 91mn45678 912p45678");
+    EXPECT_EQ(Drawn(1, 1, 0, ShapeStyle::Plain), "999999999 91ef45678 91g345678");
 }
 
 TEST_F(ObjectShape, ShimmersFromTheSideThatHasRoom) {
