@@ -103,7 +103,8 @@ void StageSample::Play(int level) const {
 }
 
 StageAnimation::StageAnimation(std::string_view fileName) : Palette(PaletteBuffer) {
-    if (FileExists(fileName)) handle_ = OpenFrameDeltaFile(fileName, {.Palette = Palette});
+    if (FileExists(fileName))
+        handle_ = OpenFrameDeltaFile(fileName, {.DrawDirect = true, .Palette = Palette});
 }
 
 void StageAnimation::Show(int frame) const {

@@ -67,7 +67,8 @@ private:
     ByteBuffer data_;
 };
 
-// One that is missing or damaged has no frames, and the palette that was loaded last.
+// One that is missing or damaged has no frames, and the palette that was loaded last. It keeps no frame of
+// its own: each is made from the one before, in BackPage, which must hold that frame when the next is drawn.
 class StageAnimation {
 public:
     explicit StageAnimation(std::string_view fileName);

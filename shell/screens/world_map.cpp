@@ -109,6 +109,8 @@ private:
     const MapDesign design_ = DesignOf(crossroads_);
     StageAnimation continent_{design_.Continent};
     MemoryCanvas plainContinent_{ScreenWidth, ScreenHeight};
+    // The final map's last frame is made from the frame that the click map took the place of.
+    MemoryCanvas underClickMap_{ScreenWidth, ScreenHeight};
 
     StageSample appear_{"APPEAR1.AUD"};
     StageSample sweep_{"SFX4.AUD"};
@@ -172,13 +174,16 @@ void WorldMapScreen::ZoomIn() const {
     }
 }
 
-// The caption stays on the screen while the map changes around it.
+// The caption stays on the screen while the map changes around it. For the while, BackPage holds the
+// caption in its strip; the strip is then put back, for the next frame is made from what BackPage holds.
 void WorldMapScreen::DissolveUnderCaption(int frame, const Rect& caption) const {
     advance_.Play();
     continent_.Draw(frame);
+    const MemoryCanvas strip(caption.Width, caption.Height);
+    BlitView(BackPage, strip, caption, {});
     FetchFromScreen(BackPage, caption);
     DissolveCopy(ScreenPage.Bounds(), BackPage, VideoPage, 1, true);
-    continent_.Draw(frame);
+    BlitView(strip, BackPage, strip.Bounds(), {caption.X, caption.Y});
 }
 
 void WorldMapScreen::ShowFronts() {
@@ -244,6 +249,7 @@ const RegionChoice* WorldMapScreen::ChoiceUnderMouse() const {
 }
 
 const RegionChoice& WorldMapScreen::AskForRegion() {
+    if (finalMap_) BlitView(BackPage, underClickMap_, underClickMap_.Bounds(), {});
     LoadCompressedPicture(design_.ClickMap);
     TypeText(Text::ChooseRegionLine1, {design_.TextColumnX, TextColumnY}, Ink::White);
     CyclePalette(16, continent_.Palette);
@@ -265,6 +271,7 @@ void WorldMapScreen::ShowChosen(const RegionChoice& choice) const {
     const ByteBuffer darkFile = LoadIfPresent(design_.DarkPalette);
     const PaletteFile dark = darkFile.empty() ? continent_.Palette : PaletteFrom(darkFile);
     if (finalMap_) {
+        BlitView(underClickMap_, BackPage, BackPage.Bounds(), {});
         SetPalette(dark);
         continent_.Show(continent_.FrameCount() - 1);
         CountryReadout(crossroads_.Side, FinalSectorRow, {160, IsFirstSide() ? 0 : 160});

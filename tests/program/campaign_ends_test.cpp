@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <list>
+#include <map>
 
 #include "core/archive.h"
 #include "core/archive_file.h"
 #include "core/game_disc.h"
+#include "graphics/delta_anim.h"
+#include "graphics/drawing.h"
 #include "simulation/scenario/campaign_map.h"
 #include "tests/program/game_program.h"
 #include "world/game_state.h"
@@ -276,6 +279,36 @@ TEST(CampaignEnds, EveryChoiceOnBothWorldMapsLeadsToAnInstalledScenario) {
             }
         }
     }
+}
+
+// While the player chooses, BackPage holds the click map; the final map's last frame is still made from the
+// frame shown before it. Above the readout the map is that frame, in the dark colours.
+TEST(CampaignEnds, TheAlliancesFinalMapEndsOnItsLastFrame) {
+    GameProgram game;
+    SaveTheLastMission(game, Alliance, 14);
+    const std::string toTheMap = "wait 4500\ntype Ada\nkey enter\nwait 2500\n";
+    const std::string toTheReadout = "click 130 70\nwait 1200\nshot readout.ppm\nquit\n";
+    ASSERT_EQ(game.Run(LoadTheGame + toTheMap + toTheReadout), 0) << game.Output();
+
+    const InstalledArchives installed("french", {"GENERAL.MIX"});
+    const DeltaAnimHandle animation = OpenFrameDeltaFile("FBOSNI.DLT", {});
+    MemoryCanvas lastFrame(Screenshot::Width, Screenshot::Height);
+    ASSERT_TRUE(DrawDeltaAnimFrame(animation, lastFrame, DeltaAnimFrameCount(animation) - 1));
+
+    // The readout is typed below this.
+    constexpr Rect AboveTheReadout = {0, 0, Screenshot::Width, 100};
+    const Screenshot readout = game.Shot("readout.ppm");
+    std::map<uint8_t, uint32_t> shownAs;
+    int unlike = 0;
+    for (int y = AboveTheReadout.Y; y < AboveTheReadout.Bottom(); ++y) {
+        for (int x = AboveTheReadout.X; x < AboveTheReadout.Right(); ++x) {
+            const uint32_t shown =
+                shownAs.try_emplace(ReadPixel(lastFrame, x, y), readout.At(x, y)).first->second;
+            unlike += shown != readout.At(x, y);
+        }
+    }
+    EXPECT_GT(shownAs.size(), 8u);
+    EXPECT_EQ(unlike, 0);
 }
 
 }  // namespace

@@ -31,21 +31,25 @@ int SavedScenarioNumber(const GameProgram& game) {
     return saved.size() > BehindTheDescription ? saved[BehindTheDescription] : 0;
 }
 
-void ExpectWinToLeadOn(Language language, const std::string& base, const std::string& region) {
+// `captions`: where the world map told of both sides' advance, before it asked for a region.
+void ExpectWinToLeadOn(Language language, const std::string& base, const std::string& region,
+                       const Rect& captions) {
     GameProgram game(language);
-    const std::string toTheNextMission =
-        "type Ada\nkey enter\nwait 2500\nclick " + region + "\nwait 1200\nkey space\nwait 3500\n";
+    const std::string toTheNextMission = "type Ada\nkey enter\nwait 2500\nshot map.ppm\nclick " + region +
+                                         "\nwait 1200\nkey space\nwait 3500\n";
     ASSERT_EQ(game.Run(base + RazeTheOutpost + toTheNextMission + SaveTheGame), 0) << game.Output();
     EXPECT_THAT(game.Folder.ReadText("HALLFAME.DAT"), HasSubstr("ADA"));
     EXPECT_EQ(SavedScenarioNumber(game), 2);
+    // Cleared, and not brought back by the frames that followed.
+    EXPECT_EQ(game.Shot("map.ppm").ColourCount(captions), 1);
 }
 
 TEST(Campaign, TheAlliancesFirstMissionIsWonAndLeadsToTheSecond) {
-    ExpectWinToLeadOn(Language::French, AllianceBase, "198 14");
+    ExpectWinToLeadOn(Language::French, AllianceBase, "198 14", {0, 0, 107, 21});
 }
 
 TEST(Campaign, TheOrdersFirstMissionIsWonAndLeadsToTheSecond) {
-    ExpectWinToLeadOn(Language::German, OrderBase, "172 30");
+    ExpectWinToLeadOn(Language::German, OrderBase, "172 30", {204, 0, 107, 21});
 }
 
 TEST(Campaign, AScriptAlwaysGivesTheSamePicture) {
