@@ -11,7 +11,9 @@ constexpr int East = FullTurn / 4;
 
 // The game redraws a square of one cell round a small vehicle.
 Camera CameraFor(const VehicleKind& kind) {
-    const int side = kind.Index == VehicleId::Lst ? 48 : kind.LargeImage ? 36 : 24;
+    const int side = kind.Index == VehicleId::Lst ? 2 * CellPixels
+                     : kind.LargeImage            ? CellPixels * 3 / 2
+                                                  : CellPixels;
     return {.Width = side, .Height = side, .Shift = {0, 2}, .Outlined = true};
 }
 
