@@ -24,7 +24,7 @@ protected:
         SwitchDisplayMode(GameDisplayMode);
         KeyboardStartup();
         formats::MovieWriter writer(ScreenWidth, ScreenHeight, FrameRate);
-        writer.SetPalette(ByteBuffer(768, 63));
+        writer.SetPalette(ByteBuffer(MoviePaletteSize, 63));  // all white
         for (int frame = 0; frame < Frames; ++frame)
             writer.AddFrame(ByteBuffer(ScreenWidth * ScreenHeight, FilmColour));
         folder_.Write("FILM.KFM", writer.Build());
