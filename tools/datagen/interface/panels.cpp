@@ -1,5 +1,7 @@
 // The side bar, the radar's shutters, the buttons, and the marks that the map screen puts on objects.
 #include "graphics/colours.h"
+#include "shell/display/build_strip.h"
+#include "simulation/houses/production_job.h"
 #include "tools/datagen/art/sprites.h"
 #include "tools/datagen/chance.h"
 #include "tools/datagen/steps.h"
@@ -8,12 +10,11 @@
 namespace datagen {
 namespace {
 
-constexpr Rect Slot{0, 0, 32, 24};
+constexpr Rect Slot{0, 0, BuildStrip::SlotWidth, BuildStrip::SlotHeight};
 constexpr Rect RadarPanel{0, 0, 80, 69};
 constexpr Rect RadarScreen{4, 0, 72, 69};
 constexpr int RadarOpenFrame = 22;
 constexpr int RadarLostFrame = 41;
-constexpr int ClockStages = 108;
 constexpr int FlagFrames = 14;
 
 struct Finish {
@@ -73,7 +74,7 @@ Picture ClockFace(int angle) {
 
 Picture ClockFrame(int frame) {
     if (frame == 0) return ClockFace(0);
-    const int angle = (frame - 1) * FullTurn / ClockStages;
+    const int angle = (frame - 1) * FullTurn / ProductionJob::LastStage;
     Picture face = ClockFace(angle);
     face.Line(CentreOf(face), PointAround(CentreOf(face), Slot.Width, angle), Greys[1]);
     return face;
@@ -216,7 +217,7 @@ void AddPanels(Build& build) {
     add("TABS.SHP", {Plate(80, 8, {ink::LightGrey, Greys[3], ink::DarkGrey, Clear})});
     add("POWER.SHP", {DrainMarker()});
     add("STRIP.SHP", {EmptySlot()});
-    add("CLOCK.SHP", FramesOf(ClockStages + 1, ClockFrame));
+    add("CLOCK.SHP", FramesOf(ProductionJob::LastStage + 1, ClockFrame));
     add("STRIPUP.SHP", Button(16, 12, PanelFinish, symbols["up"]));
     add("STRIPDN.SHP", Button(16, 12, PanelFinish, symbols["down"]));
 
