@@ -6,6 +6,7 @@
 #include "tools/datagen/chance.h"
 #include "tools/datagen/steps.h"
 #include "world/kinds/house_kind.h"
+#include "world/map/map_cell.h"
 
 namespace datagen {
 namespace {
@@ -15,7 +16,6 @@ constexpr Rect RadarPanel{0, 0, 80, 69};
 constexpr Rect RadarScreen{4, 0, 72, 69};
 constexpr int RadarOpenFrame = 22;
 constexpr int RadarLostFrame = 41;
-constexpr int FlagFrames = 14;
 
 struct Finish {
     uint8_t Face;
@@ -176,7 +176,7 @@ Picture FlyingFlag(int frame) {
     const Point foot{9, 16};
     flag.Line(foot, {foot.X + 7, foot.Y + 3}, Shadow);
     for (int x = 1; x <= 11; ++x) {
-        const int phase = x * FullTurn / 9 - frame * FullTurn / FlagFrames;
+        const int phase = x * FullTurn / 9 - frame * FullTurn / FlagFrameCount;
         const int top = 3 + FineSine(phase) * (x + 6) / (7 * FullSwing);
         flag.Fill({foot.X + x, top, 1, 7}, HouseColours[2 + FineCosine(phase) * 2 / FullSwing]);
         flag.Set(foot.X + x, top + 7, HouseColours[6]);
@@ -223,7 +223,7 @@ void AddPanels(Build& build) {
 
     add("PIPS.SHP", Pips(build, symbols));
     add("SELECT.SHP", SelectionMarks(symbols));
-    add("FLAGFLY.SHP", FramesOf(FlagFrames, FlyingFlag));
+    add("FLAGFLY.SHP", FramesOf(FlagFrameCount, FlyingFlag));
 
     add("OPTIONS.SHP", DialogOrnaments(symbols));
     add("BTN-UP.SHP", Button(9, 8, DialogFinish, symbols["up"]));
