@@ -1,6 +1,7 @@
 // The side bar, the radar's shutters, the buttons, and the marks that the map screen puts on objects.
 #include "graphics/colours.h"
 #include "shell/display/build_strip.h"
+#include "shell/display/radar_layer.h"
 #include "simulation/houses/production_job.h"
 #include "tools/datagen/art/sprites.h"
 #include "tools/datagen/chance.h"
@@ -13,9 +14,7 @@ namespace {
 
 constexpr Rect Slot{0, 0, BuildStrip::SlotWidth, BuildStrip::SlotHeight};
 constexpr Rect RadarPanel{0, 0, 80, 69};
-constexpr Rect RadarScreen{4, 0, 72, 69};
-constexpr int RadarOpenFrame = 22;
-constexpr int RadarLostFrame = 41;
+constexpr Rect RadarScreen{4, 0, RadarGeometry::Area.Width, RadarGeometry::Area.Height};
 
 struct Finish {
     uint8_t Face;
@@ -103,11 +102,12 @@ Picture RadarFrame(int frame, const Picture& emblem, Ramp field) {
     Picture screen(RadarScreen.Width, RadarScreen.Height, ink::Black);
     const Point centre = CentreOf(screen);
     for (int radius = 10; radius < centre.X; radius += 11) DrawRing(screen, centre, radius, Leaves[5]);
-    screen.Line(centre, PointAround(centre, 32, frame * FullTurn / RadarOpenFrame), ink::Green);
+    screen.Line(centre, PointAround(centre, 32, frame * FullTurn / RadarLayer::OpenFrame), ink::Green);
 
-    const bool closing = frame > RadarOpenFrame;
-    const int gap = closing ? (RadarLostFrame - frame) * centre.X / (RadarLostFrame - RadarOpenFrame)
-                            : frame * centre.X / RadarOpenFrame;
+    const bool closing = frame > RadarLayer::OpenFrame;
+    const int gap = closing ? (RadarLayer::ClosedFrame - frame) * centre.X /
+                                  (RadarLayer::ClosedFrame - RadarLayer::OpenFrame)
+                            : frame * centre.X / RadarLayer::OpenFrame;
     const Picture shutters = Shutters(emblem, field, closing ? ink::Red : Greys[14]);
     screen.Paste(shutters.Cropped({0, 0, centre.X, screen.Height}), {-gap, 0});
     screen.Paste(shutters.Cropped({centre.X, 0, centre.X, screen.Height}), {centre.X + gap, 0});
@@ -123,8 +123,8 @@ Picture RadarFrame(int frame, const Picture& emblem, Ramp field) {
 void AddRadarFrames(Build& build, const Sprites& symbols) {
     const auto radar = [&](const char* name, Ramp field) {
         const Picture emblem = symbols[name];
-        return ShapeFile(
-            FramesOf(RadarLostFrame + 1, [&](int frame) { return RadarFrame(frame, emblem, field); }));
+        return ShapeFile(FramesOf(RadarLayer::ClosedFrame + 1,
+                                  [&](int frame) { return RadarFrame(frame, emblem, field); }));
     };
     std::map<std::string_view, ByteBuffer> bySuffix = {
         {"TAV", radar("sunrise", Steels)}, {"VEK", radar("keep", Flames)}, {"JP", radar("track", Leaves)}};
