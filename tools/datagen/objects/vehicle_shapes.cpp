@@ -31,8 +31,8 @@ Frames GunboatFrames(const Model& model) {
     Frames frames;
     for (const int heading : {West, East}) {
         for (const Condition state : {Condition::Sound, Condition::Damaged, Condition::Wrecked}) {
-            for (int frame = 0; frame < FacingFrames; ++frame) {
-                const int gunSteps = (frame + heading * FacingFrames / FullTurn) % FacingFrames;
+            for (int frame = 0; frame < FacingFrameCount; ++frame) {
+                const int gunSteps = (frame + heading * FacingFrameCount / FullTurn) % FacingFrameCount;
                 frames.push_back(Render(model, Wide, {.Turn = heading, .Time = gunSteps, .State = state}));
             }
         }
@@ -47,7 +47,7 @@ Frames BodyFrames(const VehicleKind& kind, const Model& model) {
 
     Frames frames;
     if (kind.AnimatedBody) {
-        AppendAction(frames, model, camera, 0, FacingFrames);
+        AppendAction(frames, model, camera, 0, FacingFrameCount);
         return frames;
     }
     frames = RenderFacings(model, camera);
