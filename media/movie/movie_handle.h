@@ -39,7 +39,6 @@ public:
     void Close();
 
     bool IsOpen() const { return state_ != nullptr; }
-    const MovieHeader& Header() const { return header_; }
     MovieCounts Counts() const;
 
     // With the automatic values filled in.

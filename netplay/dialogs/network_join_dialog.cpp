@@ -29,11 +29,6 @@ struct GameEntry {
 
 enum class JoinState { Rejected, Browsing, Asked, Joined };
 
-bool Refuse(Text text) {
-    ShowNotice(text);
-    return false;
-}
-
 void DrawGameOptions() {
     constexpr int Middle = 159;
     constexpr int Left = 87;

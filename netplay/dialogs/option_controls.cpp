@@ -22,12 +22,17 @@ struct CountRange {
 constexpr size_t CreditsDigits = 4;
 constexpr int BarWidth = 25;
 
+constexpr int StartingCredits = 3000;
+
+// With bases the players bring fewer units of their own.
+constexpr int MostUnitsWithBases = 12;
+
 CountRange UnitCountBounds() {
-    return MultiplayerBases ? CountRange{0, 12} : CountRange{1, GameOptions::MaxUnitCount};
+    return MultiplayerBases ? CountRange{0, MostUnitsWithBases} : CountRange{1, GameOptions::MaxUnitCount};
 }
 
 void SetDefaults() {
-    MultiplayerCredits = 3000;
+    MultiplayerCredits = StartingCredits;
     MultiplayerBases = true;
     MultiplayerResourceGrowth = false;
     MultiplayerCrates = false;

@@ -118,9 +118,14 @@ void LockStep::AdaptToResponseTime() {
     constexpr uint32_t TooFewToTell = 5;
     if (eventsSentTotal_ <= TooFewToTell) return;
 
+    // In ticks: a little more than a round trip before a resend, and a few round trips before a packet
+    // has failed.
+    constexpr uint32_t RetryMargin = 10;
+    constexpr uint32_t RoundTripsToTimeOut = 4;
+    constexpr uint32_t TimeOutMargin = 15;
     const uint32_t response = ResponseTime();
-    SetTiming(
-        {.RetryDelay = static_cast<int>(response + 10), .TimeOut = static_cast<int>(4 * response + 15)});
+    SetTiming({.RetryDelay = static_cast<int>(response + RetryMargin),
+               .TimeOut = static_cast<int>(RoundTripsToTimeOut * response + TimeOutMargin)});
     if (OwnPlayerId != PlayerIds[0]) return;
     const auto delay = static_cast<uint8_t>(FrameDelayFor(response, traits_.ShortestFrameDelay));
     OutgoingEventQueue.Add(CommandEvent::MakeFrameReport(CommandEventType::ResponseTime, {.Delay = delay}));

@@ -48,12 +48,6 @@ SavedGameEntry EntryOf(int slot, int64_t writtenAt) {
     return {marked.substr(0, LongestDescription), slot, writtenAt, SavedGameEntry::State::Obsolete};
 }
 
-// Gives false, for a dialog that must go on.
-bool Refuse(Text reason) {
-    ShowNotice(reason);
-    return false;
-}
-
 void ShowBriefly(Text text) {
     ShowMessageBoxById(Text::None, text, Text::None);
 }

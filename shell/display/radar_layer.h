@@ -53,6 +53,11 @@ struct RadarGeometry {
 
 class RadarLayer : public TacticalDisplay {
 public:
+    // The frames of the radar's cover: it opens over those up to OpenFrame, and closes over the rest.
+    static constexpr int UnusedFrame = 0;
+    static constexpr int OpenFrame = 22;
+    static constexpr int ClosedFrame = 41;
+
     void ResetForScenario() override;
     void Fields(SavedRecord& record) override;
     void HandleInput(KeyCode& key, int x, int y) override;
@@ -96,11 +101,6 @@ protected:
     RadarButton radarButton_{*this};
 
 private:
-    // The cover opens over the frames up to OpenFrame, and closes over the rest.
-    static constexpr int UnusedFrame = 0;
-    static constexpr int OpenFrame = 22;
-    static constexpr int ClosedFrame = 41;
-
     static constexpr int FirstPulse = 4;
     static constexpr size_t ReplotLimit = 200;
 

@@ -153,6 +153,11 @@ void ShowNotice(Text text) {
     ShowMessageBoxById(Text::None, text, Text::Ok);
 }
 
+bool Refuse(Text text) {
+    ShowNotice(text);
+    return false;
+}
+
 bool ShowYesNoBox() {
     enum ControlId { Yes = 100, No };
     CaptionButton yes(Yes, Text::Ok, TextStyle::DialogCentred, 110, 112, 45, 9);

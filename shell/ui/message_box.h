@@ -22,6 +22,9 @@ int ShowMessageBoxById(Text title, Text text, Text button1, Text button2 = Text:
 // The commonest box: no title, and OK as its one button.
 void ShowNotice(Text text);
 
+// Shows the notice and gives false, for a dialog that must go on after it.
+bool Refuse(Text text);
+
 // Asks whether to resign, while the game runs on, and repaints the map screen afterwards.
 bool ShowYesNoBox();
 

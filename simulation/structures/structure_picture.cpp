@@ -14,14 +14,11 @@ namespace {
 
 constexpr int PackedYardStage = 23;  // where the yard, played backwards, looks like its vehicle
 constexpr int ChargedLaserFrame = 3;
-constexpr int SiloLevels = 5;
 constexpr int RepairMarkFrame = 2;
 
 // Offsets into the shape sets.
-constexpr int RaisedSamFrames = 16;
 constexpr int FiringTurretFrames = 32;
 constexpr int DamagedTurretFrames = 64;
-constexpr int DamagedDoorFrames = 10;
 
 int LastFrameOf(const AnimControl& control) {
     return control.FirstFrame + control.FrameCount - 1;
@@ -135,7 +132,7 @@ void Structure::DrawBody(int x, int y) {
         // A visitor shows over the floor, and under the factory's roof.
         if (Tethered && Contact && !Contact->OffMap) Contact->DrawIfDue(true);
         if (Is(StructureId::Weap) && Strength > 1) {
-            DrawWithEffects(FactoryRoofShapes, Door.Frame() + (LooksDamaged(*this) ? DamagedDoorFrames : 0),
+            DrawWithEffects(FactoryRoofShapes, Door.Frame() + (LooksDamaged(*this) ? FactoryDoorFrames : 0),
                             x, y);
         }
         if (Repairing && RepairBlink)

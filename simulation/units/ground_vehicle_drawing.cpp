@@ -178,9 +178,8 @@ void GroundVehicle::DrawPassengers() const {
 }
 
 void GroundVehicle::DrawFlag(int x, int y) const {
-    constexpr int FlagFrames = 14;
     const PlayerHouse* house = PlayerHouseById(FlagHouse);
     if (!house) return;
-    DrawObjectShape(CachedFileData("FLAGFLY.SHP"), GameFrame % FlagFrames, x, y, ShapeStyle::Object,
+    DrawObjectShape(CachedFileData("FLAGFLY.SHP"), GameFrame % FlagFrameCount, x, y, ShapeStyle::Object,
                     house->ColourRemap(false, false), TheaterTables.UnitShadow);
 }

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/bytes.h"
+#include "world/geometry.h"
 
 namespace formats {
 
 struct IconSetSource {
-    int Width = 24;
-    int Height = 24;
+    int Width = CellPixels;
+    int Height = CellPixels;
 
     // One for each icon number, row after row; an empty one where the piece has no tile.
     // Equal tiles are stored once.

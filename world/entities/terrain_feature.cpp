@@ -15,8 +15,6 @@ namespace {
 constexpr int CrumbleRate = 2;
 
 constexpr int BlossomOdds = 5000;  // against, in each frame
-constexpr int RipeStage = 22;
-constexpr int BurstAgainStage = 30;
 constexpr int PollenDamage = 5;
 
 // How far north of a tree's foot its two fires stand.

@@ -12,6 +12,10 @@ class TerrainFeature final : public MapEntity {
 public:
     static constexpr ClassId Class = ClassId::TerrainFeature;
 
+    // A blossoming tree waits, ripe, at the first of these frames, and bursts again from the second on.
+    static constexpr int RipeStage = 22;
+    static constexpr int BurstAgainStage = 30;
+
     TerrainFeature() = default;  // blank, for a saved game to fill
     explicit TerrainFeature(TerrainId kind);
 

@@ -13,6 +13,15 @@ extern Bytes FactoryRoofShapes;  // the weapons factory's upper part
 // How many frames a structure's animations take in its shape, whether or not that is loaded.
 int AnimatedFrameCount(StructureId type);
 
+// The silo's frames show how full it is, in this many steps, before the same again damaged.
+inline constexpr int SiloLevels = 5;
+
+// The missile site rises over this many frames, then turns through its facings, then sinks.
+inline constexpr int RaisedSamFrames = 16;
+
+// The weapons factory's roof opens its door over this many frames, before the same again damaged.
+inline constexpr int FactoryDoorFrames = 10;
+
 // Once, at start-up.
 void LoadVehicleKindShapes();
 void LoadAircraftKindShapes();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int ClearPatternSide = 4;  // cells
-constexpr int FlagFrameCount = 14;
 
 // Of the PlacementIcons.
 constexpr int FitsIcon = 0;

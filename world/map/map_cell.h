@@ -20,6 +20,10 @@ struct LandRow {
 
 extern const EnumArray<LandClass, LandRow> LandTable;
 
+// A flag, on its cell or on the vehicle that carries it, waves through the frames of FLAGFLY.SHP, one a
+// game frame.
+inline constexpr int FlagFrameCount = 14;
+
 // Up to five soldiers share a cell.
 enum class Spot : uint8_t { Centre, NorthWest, NorthEast, SouthWest, SouthEast, Count };
 

@@ -146,10 +146,4 @@ uint8_t ColourMatcher::Nearest(Rgb colour) const {
     return static_cast<uint8_t>(found);
 }
 
-uint8_t ColourMatcher::Dithered(Rgb colour, int x, int y, int spread) const {
-    constexpr int Pattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    const int nudge = (2 * Pattern[y & 3][x & 3] - 15) * spread / 15;
-    return Nearest({colour.Red + nudge, colour.Green + nudge, colour.Blue + nudge});
-}
-
 }  // namespace datagen

@@ -84,9 +84,6 @@ public:
 
     uint8_t Nearest(Rgb colour) const;
 
-    // With an ordered dither of up to `spread` either way, for smooth gradients.
-    uint8_t Dithered(Rgb colour, int x, int y, int spread = 8) const;
-
 private:
     PaletteFile palette_;
     ColourSet allowed_;

@@ -5,12 +5,13 @@
 
 #include "tools/datagen/art/mesh.h"
 #include "tools/datagen/art/picture.h"
+#include "world/geometry.h"
 
 namespace datagen {
 
 struct Camera {
-    int Width = 24;
-    int Height = 24;
+    int Width = CellPixels;
+    int Height = CellPixels;
     Point Shift{};  // of the model's origin from the picture's middle
     bool GroundShadow = true;
     bool Outlined = false;  // with a dark line round it

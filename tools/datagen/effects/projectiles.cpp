@@ -5,12 +5,12 @@
 #include "tools/datagen/chance.h"
 #include "tools/datagen/effects/billows.h"
 #include "tools/datagen/steps.h"
+#include "world/geometry.h"
 #include "world/kinds/projectile_kind.h"
 
 namespace datagen {
 namespace {
 
-constexpr int FacingCount = 32;
 constexpr int BombletTumbleFrames = 6;
 constexpr int GrenadeTumbleFrames = 8;
 
@@ -22,7 +22,7 @@ Picture Shell() {
 }
 
 Frames Rocket(int halfLength, uint8_t nose) {
-    return FramesOf(FacingCount, [&](int frame) {
+    return FramesOf(FacingFrameCount, [&](int frame) {
         Picture picture(11, 11);
         const auto at = [&](int ahead) { return PointAround(CentreOf(picture), ahead, TurnOfFrame(frame)); };
         picture.Line(at(-halfLength), at(halfLength), Greys[1]);

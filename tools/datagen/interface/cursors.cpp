@@ -1,4 +1,7 @@
 // MOUSE.SHP: every mouse cursor, with its animation and its small variant for the radar.
+#include <algorithm>
+
+#include "shell/display/cursor_kind.h"
 #include "tools/datagen/art/sprites.h"
 #include "tools/datagen/chance.h"
 #include "tools/datagen/steps.h"
@@ -7,19 +10,14 @@
 namespace datagen {
 namespace {
 
-constexpr int CursorFrameCount = 178;
 constexpr int CursorWidth = 30;
 constexpr int CursorHeight = 24;
 constexpr Point HotSpot{15, 12};
 constexpr int Eighth = FullTurn / 8;
 constexpr int Quarter = FullTurn / 4;
 
-// The hot spots of the scrolling cursors, clockwise from north.
-constexpr Point ScrollTips[] = {{15, 0}, {29, 0}, {29, 12}, {29, 23}, {15, 23}, {0, 23}, {0, 13}, {0, 0}};
-constexpr int FirstScrollFrame = 1;
-constexpr int FirstBlockedScrollFrame = 130;
-constexpr int SmallPointerFrame = 86;
-constexpr int RadarFrames[] = {87, 151};
+// Clockwise from north.
+constexpr int ScrollDirections = ToInt(CursorKind::NoScrollNorth) - ToInt(CursorKind::ScrollNorth);
 
 struct Stage {
     const Sprites& Symbols;
@@ -161,35 +159,44 @@ void DrawGuard(Picture& picture, const Stage& stage) {
     PasteCentred(picture, stage.Symbol("shield"), HotSpot);
 }
 
-constexpr int NoSmallFrames = -1;
-
 constexpr struct {
+    CursorKind Kind;
     void (*Draw)(Picture&, const Stage&);
-    int First;
-    int Count = 1;
-    int FirstSmall = NoSmallFrames;
 } OrderCursors[] = {
-    {.Draw = DrawMove, .First = 10, .FirstSmall = 26},
-    {.Draw = DrawNoMove, .First = 11, .FirstSmall = 27},
-    {.Draw = DrawSelect, .First = 12, .Count = 6},
-    {.Draw = DrawAttack, .First = 18, .Count = 8, .FirstSmall = 140},
-    {.Draw = DrawRepair, .First = 29, .Count = 24},
-    {.Draw = DrawDeploy, .First = 53, .Count = 9},
-    {.Draw = DrawSell, .First = 62, .Count = 24},
-    {.Draw = DrawRaidTarget, .First = 88, .Count = 8},
-    {.Draw = DrawMissileTarget, .First = 96, .Count = 7},
-    {.Draw = DrawBeamTarget, .First = 103, .Count = 16},
-    {.Draw = DrawEnter, .First = 119, .Count = 3, .FirstSmall = 148},
-    {.Draw = DrawDemolish, .First = 122, .Count = 3, .FirstSmall = 127},
-    {.Draw = DrawNoSell, .First = 125},
-    {.Draw = DrawNoRepair, .First = 126},
-    {.Draw = DrawGuard, .First = 153, .FirstSmall = 152},
-    {.Draw = DrawSellUnit, .First = 154, .Count = 24},
+    {CursorKind::Move, DrawMove},
+    {CursorKind::BlockedMove, DrawNoMove},
+    {CursorKind::Select, DrawSelect},
+    {CursorKind::Attack, DrawAttack},
+    {CursorKind::Repair, DrawRepair},
+    {CursorKind::SelfAct, DrawDeploy},
+    {CursorKind::Sell, DrawSell},
+    {CursorKind::Airstrike, DrawRaidTarget},
+    {CursorKind::NuclearMissile, DrawMissileTarget},
+    {CursorKind::IonCannon, DrawBeamTarget},
+    {CursorKind::Enter, DrawEnter},
+    {CursorKind::Sabotage, DrawDemolish},
+    {CursorKind::CannotSell, DrawNoSell},
+    {CursorKind::CannotRepair, DrawNoRepair},
+    {CursorKind::Guard, DrawGuard},
+    {CursorKind::SellUnit, DrawSellUnit},
 };
+
+// One past the last frame of any kind.
+constexpr int CursorFrameCount = [] {
+    int count = 0;
+    for (const CursorRow& row : CursorTable)
+        count = std::max({count, row.First + row.Frames, row.Small + row.Frames});
+    return count;
+}();
+
+CursorKind Scrolling(int direction, bool blocked) {
+    return static_cast<CursorKind>(ToInt(blocked ? CursorKind::NoScrollNorth : CursorKind::ScrollNorth) +
+                                   direction);
+}
 
 Picture ScrollCursor(int direction, bool blocked) {
     const int heading = direction * Eighth;
-    const Point tip = PointAround(ScrollTips[direction], -1, heading);
+    const Point tip = PointAround(RowFor(Scrolling(direction, blocked)).HotSpot, -1, heading);
     Picture picture(CursorWidth, CursorHeight);
     DrawArrowhead(picture, tip, heading, 6, blocked ? ink::Red : ink::White);
     if (!blocked) DrawArrowhead(picture, PointAround(tip, -8, heading), heading, 3, ink::Green);
@@ -207,17 +214,19 @@ Picture SmallPointer(uint8_t colour) {
 void AddCursors(Build& build) {
     const Sprites symbols(build);
     Frames frames(CursorFrameCount, symbols["pointer"].Cropped({0, 0, CursorWidth, CursorHeight}));
-    frames[SmallPointerFrame] = SmallPointer(ink::White);
-    for (const int frame : RadarFrames) frames[frame] = SmallPointer(ink::Green);
-    for (int direction = 0; direction < std::ssize(ScrollTips); ++direction) {
-        frames[FirstScrollFrame + direction] = ScrollCursor(direction, false);
-        frames[FirstBlockedScrollFrame + direction] = ScrollCursor(direction, true);
+    frames[RowFor(CursorKind::Normal).Small] = SmallPointer(ink::White);
+    const CursorRow& radar = RowFor(CursorKind::RadarView);
+    for (const int frame : {radar.First, radar.Small}) frames[frame] = SmallPointer(ink::Green);
+    for (int direction = 0; direction < ScrollDirections; ++direction) {
+        for (const bool blocked : {false, true})
+            frames[RowFor(Scrolling(direction, blocked)).First] = ScrollCursor(direction, blocked);
     }
     for (const auto& cursor : OrderCursors) {
-        for (const int first : {cursor.First, cursor.FirstSmall}) {
-            for (int step = 0; first != NoSmallFrames && step < cursor.Count; ++step) {
+        const CursorRow& row = RowFor(cursor.Kind);
+        for (const int first : {row.First, row.Small}) {
+            for (int step = 0; first != NoSmallFrames && step < row.Frames; ++step) {
                 Picture picture(CursorWidth, CursorHeight);
-                cursor.Draw(picture, {symbols, step * FullTurn / cursor.Count, first == cursor.FirstSmall});
+                cursor.Draw(picture, {symbols, step * FullTurn / row.Frames, first == row.Small});
                 frames[first + step] = Rimmed(picture);
             }
         }

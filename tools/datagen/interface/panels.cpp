@@ -1,20 +1,20 @@
 // The side bar, the radar's shutters, the buttons, and the marks that the map screen puts on objects.
 #include "graphics/colours.h"
+#include "shell/display/build_strip.h"
+#include "shell/display/radar_layer.h"
+#include "simulation/houses/production_job.h"
 #include "tools/datagen/art/sprites.h"
 #include "tools/datagen/chance.h"
 #include "tools/datagen/steps.h"
 #include "world/kinds/house_kind.h"
+#include "world/map/map_cell.h"
 
 namespace datagen {
 namespace {
 
-constexpr Rect Slot{0, 0, 32, 24};
+constexpr Rect Slot{0, 0, BuildStrip::SlotWidth, BuildStrip::SlotHeight};
 constexpr Rect RadarPanel{0, 0, 80, 69};
-constexpr Rect RadarScreen{4, 0, 72, 69};
-constexpr int RadarOpenFrame = 22;
-constexpr int RadarLostFrame = 41;
-constexpr int ClockStages = 108;
-constexpr int FlagFrames = 14;
+constexpr Rect RadarScreen{4, 0, RadarGeometry::Area.Width, RadarGeometry::Area.Height};
 
 struct Finish {
     uint8_t Face;
@@ -73,7 +73,7 @@ Picture ClockFace(int angle) {
 
 Picture ClockFrame(int frame) {
     if (frame == 0) return ClockFace(0);
-    const int angle = (frame - 1) * FullTurn / ClockStages;
+    const int angle = (frame - 1) * FullTurn / ProductionJob::LastStage;
     Picture face = ClockFace(angle);
     face.Line(CentreOf(face), PointAround(CentreOf(face), Slot.Width, angle), Greys[1]);
     return face;
@@ -102,11 +102,12 @@ Picture RadarFrame(int frame, const Picture& emblem, Ramp field) {
     Picture screen(RadarScreen.Width, RadarScreen.Height, ink::Black);
     const Point centre = CentreOf(screen);
     for (int radius = 10; radius < centre.X; radius += 11) DrawRing(screen, centre, radius, Leaves[5]);
-    screen.Line(centre, PointAround(centre, 32, frame * FullTurn / RadarOpenFrame), ink::Green);
+    screen.Line(centre, PointAround(centre, 32, frame * FullTurn / RadarLayer::OpenFrame), ink::Green);
 
-    const bool closing = frame > RadarOpenFrame;
-    const int gap = closing ? (RadarLostFrame - frame) * centre.X / (RadarLostFrame - RadarOpenFrame)
-                            : frame * centre.X / RadarOpenFrame;
+    const bool closing = frame > RadarLayer::OpenFrame;
+    const int gap = closing ? (RadarLayer::ClosedFrame - frame) * centre.X /
+                                  (RadarLayer::ClosedFrame - RadarLayer::OpenFrame)
+                            : frame * centre.X / RadarLayer::OpenFrame;
     const Picture shutters = Shutters(emblem, field, closing ? ink::Red : Greys[14]);
     screen.Paste(shutters.Cropped({0, 0, centre.X, screen.Height}), {-gap, 0});
     screen.Paste(shutters.Cropped({centre.X, 0, centre.X, screen.Height}), {centre.X + gap, 0});
@@ -122,8 +123,8 @@ Picture RadarFrame(int frame, const Picture& emblem, Ramp field) {
 void AddRadarFrames(Build& build, const Sprites& symbols) {
     const auto radar = [&](const char* name, Ramp field) {
         const Picture emblem = symbols[name];
-        return ShapeFile(
-            FramesOf(RadarLostFrame + 1, [&](int frame) { return RadarFrame(frame, emblem, field); }));
+        return ShapeFile(FramesOf(RadarLayer::ClosedFrame + 1,
+                                  [&](int frame) { return RadarFrame(frame, emblem, field); }));
     };
     std::map<std::string_view, ByteBuffer> bySuffix = {
         {"TAV", radar("sunrise", Steels)}, {"VEK", radar("keep", Flames)}, {"JP", radar("track", Leaves)}};
@@ -175,7 +176,7 @@ Picture FlyingFlag(int frame) {
     const Point foot{9, 16};
     flag.Line(foot, {foot.X + 7, foot.Y + 3}, Shadow);
     for (int x = 1; x <= 11; ++x) {
-        const int phase = x * FullTurn / 9 - frame * FullTurn / FlagFrames;
+        const int phase = x * FullTurn / 9 - frame * FullTurn / FlagFrameCount;
         const int top = 3 + FineSine(phase) * (x + 6) / (7 * FullSwing);
         flag.Fill({foot.X + x, top, 1, 7}, HouseColours[2 + FineCosine(phase) * 2 / FullSwing]);
         flag.Set(foot.X + x, top + 7, HouseColours[6]);
@@ -216,13 +217,13 @@ void AddPanels(Build& build) {
     add("TABS.SHP", {Plate(80, 8, {ink::LightGrey, Greys[3], ink::DarkGrey, Clear})});
     add("POWER.SHP", {DrainMarker()});
     add("STRIP.SHP", {EmptySlot()});
-    add("CLOCK.SHP", FramesOf(ClockStages + 1, ClockFrame));
+    add("CLOCK.SHP", FramesOf(ProductionJob::LastStage + 1, ClockFrame));
     add("STRIPUP.SHP", Button(16, 12, PanelFinish, symbols["up"]));
     add("STRIPDN.SHP", Button(16, 12, PanelFinish, symbols["down"]));
 
     add("PIPS.SHP", Pips(build, symbols));
     add("SELECT.SHP", SelectionMarks(symbols));
-    add("FLAGFLY.SHP", FramesOf(FlagFrames, FlyingFlag));
+    add("FLAGFLY.SHP", FramesOf(FlagFrameCount, FlyingFlag));
 
     add("OPTIONS.SHP", DialogOrnaments(symbols));
     add("BTN-UP.SHP", Button(9, 8, DialogFinish, symbols["up"]));

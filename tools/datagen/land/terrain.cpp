@@ -3,6 +3,7 @@
 
 #include "tools/datagen/chance.h"
 #include "tools/datagen/land/land.h"
+#include "world/entities/terrain_feature.h"
 #include "world/kinds/terrain_kind.h"
 #include "world/kinds/theater.h"
 
@@ -12,8 +13,8 @@ namespace {
 constexpr int CrumblingFrames = 8;
 
 // A seeding tree is in full bloom at the first of these, rests at the second, and bursts from there on.
-constexpr int RipeFrame = 22;
-constexpr int RestingFrame = 30;
+constexpr int RipeFrame = TerrainFeature::RipeStage;
+constexpr int RestingFrame = TerrainFeature::BurstAgainStage;
 constexpr int SeedingFrames = 46;
 
 struct Stand {

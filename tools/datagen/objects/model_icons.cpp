@@ -2,6 +2,7 @@
 #include "tools/datagen/chance.h"
 #include "tools/datagen/objects/modelled.h"
 #include "tools/datagen/source_text.h"
+#include "world/kinds/kind_shapes.h"
 #include "world/kinds/structure_kind.h"
 #include "world/kinds/vehicle_kind.h"
 
@@ -24,8 +25,8 @@ Vector TurretPlace(VehicleId vehicle) {
 Picture Portrait(const ModelShelf& models, std::string_view name) {
     constexpr int SideOn = FullTurn * 11 / 16;
     constexpr int TurretDegrees = 290;
-    constexpr int MissilesRaised = 15;
-    constexpr int SiloFull = 4;
+    constexpr int MissilesRaised = RaisedSamFrames - 1;
+    constexpr int SiloFull = SiloLevels - 1;
 
     const StructureId structure = StructureKindByName(name);
     if (structure == StructureId::None) {

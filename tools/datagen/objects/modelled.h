@@ -5,8 +5,6 @@
 
 namespace datagen {
 
-inline constexpr int FacingFrames = 32;
-
 // All but the creatures.
 void AddVehicleShapes(Build& build, const ModelShelf& models);
 void AddAircraftShapes(Build& build, const ModelShelf& models);

@@ -7,17 +7,13 @@
 namespace datagen {
 namespace {
 
-constexpr int SiloLevels = 5;
-constexpr int FactoryDoorFrames = 10;
-constexpr int SamRisingFrames = 16;
-
 Camera CameraFor(const StructureKind& kind) {
     return {.Width = kind.WidthInCells() * CellPixels, .Height = kind.HeightInCells() * CellPixels};
 }
 
 Model WithTurretAt(const ModelShelf& models, const StructureKind& kind, int frame) {
     const Vector pivot{0, kind.Type == StructureId::Sam ? 2 * ModelPixel : 0, 0};
-    return Assembled(models, kind.Name, 360 - frame * 360 / FacingFrames, pivot);
+    return Assembled(models, kind.Name, 360 - frame * 360 / FacingFrameCount, pivot);
 }
 
 Frames Animation(const Model& model, const Camera& camera, Condition state, int length) {
@@ -33,15 +29,15 @@ Frames TurretFrames(const ModelShelf& models, const StructureKind& kind, Conditi
     const Camera camera = CameraFor(kind);
     Frames frames;
     const auto appendFacings = [&](int time) {
-        for (int frame = 0; frame < FacingFrames; ++frame) {
+        for (int frame = 0; frame < FacingFrameCount; ++frame) {
             frames.push_back(
                 Render(WithTurretAt(models, kind, frame), camera, {.Time = time, .State = state}));
         }
     };
     if (kind.Type == StructureId::Sam) {
-        const Frames rising = Animation(WithTurretAt(models, kind, 0), camera, state, SamRisingFrames);
+        const Frames rising = Animation(WithTurretAt(models, kind, 0), camera, state, RaisedSamFrames);
         frames = rising;
-        appendFacings(SamRisingFrames - 1);
+        appendFacings(RaisedSamFrames - 1);
         frames.insert(frames.end(), rising.rbegin(), rising.rend());
     } else {
         appendFacings(0);
@@ -72,7 +68,8 @@ Frames StandingFrames(const ModelShelf& models, const StructureKind& kind, bool 
 Frames BuildUpFrames(const ModelShelf& models, const StructureKind& kind) {
     // The counts divide the 75 game frames that a build-up takes.
     const int count = kind.Type == StructureId::Fact ? 25 : 15;
-    const Model model = WithTurretAt(models, kind, (FacingFrames - kind.StartFacing / 8) % FacingFrames);
+    const Model model =
+        WithTurretAt(models, kind, (FacingFrameCount - kind.StartFacing / 8) % FacingFrameCount);
     Frames frames;
     for (int step = 1; step <= count; ++step) {
         frames.push_back(Render(model, CameraFor(kind), {.Built = step * 100 / count}));

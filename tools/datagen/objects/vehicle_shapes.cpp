@@ -11,7 +11,9 @@ constexpr int East = FullTurn / 4;
 
 // The game redraws a square of one cell round a small vehicle.
 Camera CameraFor(const VehicleKind& kind) {
-    const int side = kind.Index == VehicleId::Lst ? 48 : kind.LargeImage ? 36 : 24;
+    const int side = kind.Index == VehicleId::Lst ? 2 * CellPixels
+                     : kind.LargeImage            ? CellPixels * 3 / 2
+                                                  : CellPixels;
     return {.Width = side, .Height = side, .Shift = {0, 2}, .Outlined = true};
 }
 
@@ -29,8 +31,8 @@ Frames GunboatFrames(const Model& model) {
     Frames frames;
     for (const int heading : {West, East}) {
         for (const Condition state : {Condition::Sound, Condition::Damaged, Condition::Wrecked}) {
-            for (int frame = 0; frame < FacingFrames; ++frame) {
-                const int gunSteps = (frame + heading * FacingFrames / FullTurn) % FacingFrames;
+            for (int frame = 0; frame < FacingFrameCount; ++frame) {
+                const int gunSteps = (frame + heading * FacingFrameCount / FullTurn) % FacingFrameCount;
                 frames.push_back(Render(model, Wide, {.Turn = heading, .Time = gunSteps, .State = state}));
             }
         }
@@ -45,7 +47,7 @@ Frames BodyFrames(const VehicleKind& kind, const Model& model) {
 
     Frames frames;
     if (kind.AnimatedBody) {
-        AppendAction(frames, model, camera, 0, FacingFrames);
+        AppendAction(frames, model, camera, 0, FacingFrameCount);
         return frames;
     }
     frames = RenderFacings(model, camera);
