@@ -5,6 +5,7 @@
 #include "simulation/units/ground_vehicle.h"
 #include "world/entities/combat_object.h"
 #include "world/fraction.h"
+#include "world/needs.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void CombatObject::ThinkCloak() {
     const bool fading = CloakState == Cloaking::FadingOut || CloakState == Cloaking::FadingIn;
     if (fading || PlayerOwned) FlagFootprint(Footprint::Redraw);
     CloakCounter.Step();
+    FlagShimmerSurroundings();
 
     const CloakLook look = CloakDrawMode(true);
     switch (CloakState) {
@@ -81,6 +83,14 @@ void CombatObject::ThinkCloak() {
 
         default: break;
     }
+}
+
+// A shimmer takes its colours from the pixels beside and below the picture, so the ground there must
+// be drawn anew before it.
+void CombatObject::FlagShimmerSurroundings() const {
+    const CloakLook look = CloakDrawMode(false);
+    if (look == CloakLook::Normal || look == CloakLook::Invisible) return;
+    FlagCellsForRedraw(Coord.Cell(), ::CoveredCells(2 * CellPixels, Coord));
 }
 
 void CombatObject::Vanish() {

@@ -173,6 +173,7 @@ private:
     void GiveAwayPosition(TargetRef target) const;
 
     void ThinkCloak();
+    void FlagShimmerSurroundings() const;
     void Vanish();
 };
 
