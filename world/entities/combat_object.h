@@ -174,6 +174,7 @@ private:
 
     void ThinkCloak();
     void FlagShimmerSurroundings() const;
+    void FlagRadarOfCells() const;
     void Vanish();
 };
 
