@@ -1,6 +1,7 @@
 // What the core services ask of the floors above them.
 #pragma once
 
+#include <cstdlib>
 #include <string_view>
 
 #include "core/game_disc.h"
@@ -9,6 +10,12 @@
 
 // The orderly shut-down. It returns, and the caller ends the program.
 void ExitProgram();
+
+// The orderly shut-down, and the end of the program with success.
+[[noreturn]] inline void EndProgram() {
+    ExitProgram();
+    std::exit(EXIT_SUCCESS);
+}
 
 // Shuts down, prints the message and ends the program with FatalExitCode.
 [[noreturn, gnu::format(printf, 1, 2)]] void FatalExit(const char* format, ...);

@@ -58,6 +58,7 @@ constinit const Edition FrenchEdition = {
     .PressKeyToRetry = " Appuyez sur une touche pour recommencer.",
     .PressEscapeToQuit = " Appuyez sur Echap pour quitter le programme.",
     .PressKeyToQuit = " Appuyez sur une touche pour quitter le programme.",
+    .MapError = "Erreur dans la carte.",
     .CannotLoadArchive = [](const char* name) { return Formatted("Impossible de charger \"%s\".", name); },
     .CorruptArchive =
         [](const char* name, long wanted, long found) {

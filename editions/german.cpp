@@ -58,6 +58,7 @@ constinit const Edition GermanEdition = {
     .PressKeyToRetry = " Beliebige Taste dr\201cken f\201r erneuten Versuch.",
     .PressEscapeToQuit = " <ESC> dr\201cken, um das Programm zu verlassen.",
     .PressKeyToQuit = " Beliebige Taste dr\201cken, um das Programm zu verlassen.",
+    .MapError = "Fehler in der Karte.",
     .CannotLoadArchive = [](const char* name) { return Formatted("Kann Datei \"%s\" nicht laden.", name); },
     .CorruptArchive =
         [](const char* name, long wanted, long found) {

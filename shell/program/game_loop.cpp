@@ -1,5 +1,6 @@
 #include "shell/program/game_loop.h"
 
+#include "core/edition.h"
 #include "core/ticks.h"
 #include "graphics/drawing.h"
 #include "graphics/keyboard.h"
@@ -97,6 +98,8 @@ void WindUpGame() {
     UserSettings.RestoreScore();
 }
 
+bool MapCheckOn = false;
+
 bool RunGameFrame() {
     if (IsDigitalSoundOn() && ThemeMusic.CurrentTheme() == ThemeId::None)
         ThemeMusic.QueueTheme(ThemeId::Next);
@@ -111,6 +114,9 @@ bool RunGameFrame() {
     }
     ProcessEventQueues();
     FinishGameFrame();
+    if (MapCheckOn && !MapDisplay.ValidateCells()) {
+        ShowMessageBoxTexts(Text::None, ThisEdition.MapError, Text::Ok);
+    }
 
     WaitForFrameTimer();
     return !GameInProgress;

@@ -8,6 +8,10 @@ void RunGameLoop();
 // One frame of the game, with its wait. True when the game has ended.
 bool RunGameFrame();
 
+// Checks the cells after every frame, and says when one is found wrong. No switch turns this on; it is
+// there for the debugger.
+extern bool MapCheckOn;
+
 // After a game has ended, or has failed to begin: fades out, signs off, and gives the player's own
 // settings back.
 void WindUpGame();

@@ -1,5 +1,6 @@
 #include "simulation/events/recording.h"
 
+#include "core/needs.h"
 #include "core/record.h"
 #include "graphics/keyboard.h"
 #include "graphics/mouse.h"
@@ -92,8 +93,12 @@ bool MatchesHistory(const CommandEvent& frameInfo) {
 // False when the recording is broken, or the playback has drifted from it.
 bool PlayEvent(const CommandEvent& event) {
     const bool isLate = event.Frame < static_cast<uint32_t>(GameFrame);
-    if (IsMultiplayer() && isLate && event.Type != CommandEventType::FrameSync)
-        return GiveUp(Text::PacketTooLate);
+    if (IsMultiplayer() && isLate && event.Type != CommandEventType::FrameSync) {
+        // The file is broken, and the whole program ends with it.
+        ShowCursor();
+        ShowGameBox(Text::PacketTooLate, Text::Ok);
+        EndProgram();
+    }
 
     switch (event.Type) {
         case CommandEventType::Options: return true;

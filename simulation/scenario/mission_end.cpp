@@ -62,11 +62,6 @@ void EndMultiplayerGame() {
     EndGame();
 }
 
-[[noreturn]] void EndProgram() {
-    ExitProgram();
-    std::exit(EXIT_SUCCESS);
-}
-
 // Does not return after a campaign's last mission.
 void AdvanceCampaign() {
     if (IsMission(HouseId::BadGuy, LastSecondSideMission)) {

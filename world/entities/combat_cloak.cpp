@@ -5,6 +5,7 @@
 #include "simulation/units/ground_vehicle.h"
 #include "world/entities/combat_object.h"
 #include "world/fraction.h"
+#include "world/needs.h"
 
 namespace {
 
@@ -28,12 +29,14 @@ void CombatObject::Cloak() {
 void CombatObject::Uncloak() {
     if (CloakState != Cloaking::FadingOut && CloakState != Cloaking::Cloaked) return;
     PlayEffectAt(SoundId::Cloak, Coord);
+    if (CloakState == Cloaking::Cloaked) FlagRadarOfCells();
     CloakState = Cloaking::FadingIn;
     CloakCounter.Restart(0, FadeRate);
 }
 
 void CombatObject::Flicker() {
     if (CloakState != Cloaking::Cloaked) return;
+    FlagRadarOfCells();
     CloakState = Cloaking::FadingOut;
     CloakCounter.Restart(FadeStages / 2, FadeRate);
 }
@@ -56,9 +59,10 @@ CloakLook CombatObject::CloakDrawMode(bool asOthersSee) const {
 void CombatObject::ThinkCloak() {
     const bool fading = CloakState == Cloaking::FadingOut || CloakState == Cloaking::FadingIn;
     if (fading || PlayerOwned) FlagFootprint(Footprint::Redraw);
+    // A fading object goes by the look it had before this step.
+    const CloakLook look = CloakDrawMode(true);
     CloakCounter.Step();
 
-    const CloakLook look = CloakDrawMode(true);
     switch (CloakState) {
         case Cloaking::Visible:
             if (ReloadCountdown != 0 || CloakCounter.Stage == 0) break;
@@ -81,11 +85,28 @@ void CombatObject::ThinkCloak() {
 
         default: break;
     }
+    FlagShimmerSurroundings();
+}
+
+// A shimmer takes its colours from the pixels beside and below the picture, so the ground there must
+// be drawn anew before it.
+void CombatObject::FlagShimmerSurroundings() const {
+    const CloakLook look = CloakDrawMode(false);
+    if (look == CloakLook::Normal || look == CloakLook::Invisible) return;
+    FlagCellsForRedraw(Coord.Cell(), ::CoveredCells(2 * CellPixels, Coord));
+}
+
+// The radar leaves a cloaked enemy out, and replots only the cells it is told of.
+void CombatObject::FlagRadarOfCells() const {
+    if (OffMap) return;
+    const CellNumber cell = Coord.Cell();
+    for (const int16_t offset : OccupiedCells()) FlagRadarCell(OffsetCell(cell, offset));
 }
 
 void CombatObject::Vanish() {
     CloakState = Cloaking::Cloaked;
     CloakCounter.SetRate(0);
+    FlagRadarOfCells();
 
     const GroundVehicle* vehicle = As<GroundVehicle>(this);
     if (vehicle && vehicle->FlagHouse != HouseId::None) {

@@ -87,6 +87,7 @@ bool CombatObject::PutOnMap(Coordinate where, Facing facing) {
 bool CombatObject::FlagFootprint(Footprint mode) {
     if (!RadioEntity::FlagFootprint(mode)) return false;
     if (Tethered) SendRadioTo(Radio::Bumped);
+    FlagShimmerSurroundings();
     return true;
 }
 

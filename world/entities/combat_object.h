@@ -173,6 +173,8 @@ private:
     void GiveAwayPosition(TargetRef target) const;
 
     void ThinkCloak();
+    void FlagShimmerSurroundings() const;
+    void FlagRadarOfCells() const;
     void Vanish();
 };
 

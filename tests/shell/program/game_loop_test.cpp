@@ -107,6 +107,25 @@ TEST_F(GameLoopTest, AQuestionOfResigningIsDroppedWhenItsMissionEndsBehindIt) {
     EXPECT_TRUE(GameInProgress);
 }
 
+TEST_F(GameLoopTest, TheMapCheckStopsAtACellThatIsWrong) {
+    constexpr int BoxWait = 120;
+    const auto ticksOfAFrame = [this] {
+        game_.Machine.Feed("wait " + std::to_string(BoxWait) + "\nkey enter");
+        const uint32_t start = SystemTimer.Elapsed();
+        RunGameFrame();
+        const auto ticks = static_cast<int>(SystemTimer.Elapsed() - start);
+        game_.Machine.RunTicks(BoxWait);  // the key goes, if no box took it
+        return ticks;
+    };
+    MapDisplay[CellAt(20, 20)].AddOverlapper(*GroundVehiclePool.Allocate(VehicleId::Jeep, HouseId::GoodGuy));
+    EXPECT_LT(ticksOfAFrame(), BoxWait) << "the check is off by default";
+
+    const ScopedValue checking(MapCheckOn, true);
+    EXPECT_GE(ticksOfAFrame(), BoxWait) << "a box waits for the key";
+    MapDisplay[CellAt(20, 20)].Overlappers = {};
+    EXPECT_LT(ticksOfAFrame(), BoxWait);
+}
+
 TEST_F(GameLoopTest, EachDiscThatIsAskedForHasItsOwnArchivesOpened) {
     for (const std::string label : {"TAV", "VEK"}) {
         formats::ArchiveWriter general;

@@ -133,4 +133,32 @@ TEST_F(MapScreenTest, PartialRedrawsMatchCompleteOnesWithAircraftCloakingHelpAnd
     EXPECT_TRUE(looks[Cloaking::FadingOut] && looks[Cloaking::FadingIn]) << "the tank faded in the view";
 }
 
+// Our own tank stays half seen while it fades, and it drives on meanwhile, out and back in each
+// direction.
+TEST_F(MapScreenTest, PartialRedrawsMatchCompleteOnesWhileOurOwnTankFadesOnTheMove) {
+    Play("move 160 3");
+    MakeOverdrawShow();
+    const CellNumber home = CellAt(9, 9);
+    ASSERT_TRUE(VehicleKinds[VehicleId::Stnk].CreateAt(HouseId::GoodGuy, home));
+    GroundVehicle& stealthy = *game_.Find(VehicleId::Stnk);
+    ASSERT_TRUE(MapDisplay.IsCellInView(home));
+
+    EnumArray<Cloaking, int> looks{};
+    for (int frame = 0; frame < 1280 && GameInProgress; ++frame) {
+        if (frame % 80 == 0) {
+            const int leg = frame / 80;
+            const CompassDirection way = static_cast<CompassDirection>(leg / 2 % 8);
+            const CellNumber away = NeighbourCell(NeighbourCell(NeighbourCell(home, way), way), way);
+            game_.OrderMove(stealthy, leg % 2 ? home : away);
+        }
+        if (frame % 30 == 5) stealthy.Cloak();
+        if (frame % 30 == 20) stealthy.Uncloak();
+        RunGameFrame();
+        if (stealthy.Driving) ++looks[stealthy.CloakState];
+        ASSERT_EQ(StalePixels([](int, int) { return true; }), "") << "frame " << frame;
+    }
+    EXPECT_GT(looks[Cloaking::FadingOut], 0) << "the tank faded while it drove";
+    EXPECT_GT(looks[Cloaking::FadingIn], 0);
+}
+
 }  // namespace

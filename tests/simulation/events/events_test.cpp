@@ -360,16 +360,14 @@ TEST_F(Recording, ReportsAChecksumThatDiffers) {
     EXPECT_THAT(ShellStandIn.Boxes, ElementsAre(Text::OutOfSync));
 }
 
-TEST_F(Recording, EndsAtAnEventOfAnEarlierFrame) {
+TEST_F(Recording, ShutsTheProgramDownAtAnEventOfAnEarlierFrame) {
     Make(LinkedGame(), "", [] { GameInProgress = GameFrame < 9; });
     StartPlayback();
     CommandEvent late = CommandEvent::Make(Type::Deploy);
     late.Sender = PlayerIds[1];
     game.Run(3);
     ScheduledEventQueue.Add(late);
-    game.Run(1);
-    EXPECT_FALSE(GameInProgress);
-    EXPECT_THAT(ShellStandIn.Boxes, ElementsAre(Text::PacketTooLate));
+    EXPECT_EXIT(game.Run(1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Recording, EndsAtAKey) {

@@ -121,13 +121,19 @@ TEST_F(CombatObjects, ANewStealthTankCloaksByItselfAndShimmersWhenHit) {
     EXPECT_EQ(tank.CloakDrawMode(true), CloakLook::Invisible);
     EXPECT_EQ(tank.CloakDrawMode(false), CloakLook::Shadow);
     EXPECT_EQ(hunter.Target, TargetRef::None);
+    // Each step goes by the look from before it.
+    EXPECT_EQ(tank.CloakState, Cloaking::FadingOut);
+    tank.CombatObject::Think();
+    EXPECT_EQ(tank.CloakState, Cloaking::Cloaked);
 
     Hit(tank, 1, nullptr);
     EXPECT_EQ(tank.CloakState, Cloaking::FadingOut);
     EXPECT_EQ(tank.CloakCounter.Stage, 19);
 
     tank.Uncloak();
-    for (int frame = 0; frame < 38 + 14; ++frame) tank.CombatObject::Think();
+    for (int frame = 0; frame < 38; ++frame) tank.CombatObject::Think();
+    EXPECT_EQ(tank.CloakState, Cloaking::FadingIn);
+    for (int frame = 0; frame < 1 + 14; ++frame) tank.CombatObject::Think();
     EXPECT_EQ(tank.CloakState, Cloaking::Visible);
     tank.CombatObject::Think();
     EXPECT_EQ(tank.CloakState, Cloaking::FadingOut);
