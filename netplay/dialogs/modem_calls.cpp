@@ -78,6 +78,7 @@ bool ConnectUndisturbed(SerialSettings& settings, CallTime time, Call call) {
     CurrentDialSettings = settings;
     const bool connected = Connect(settings, time, call);
     SerialLink.ClearCaptureHook();
+    SerialLink.MarkLineBreaks();
     SerialLink.ClearCapture();
     ModemLineReady = true;
 

@@ -2,7 +2,6 @@
 // wait to become a frame, and the dialogue with the modem. Nothing moves unless Pump is called.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -72,9 +71,6 @@ public:
     // has failed.
     bool Pump();
 
-    // Room for packing an outgoing packet. It outlives the connection.
-    MutableBytes SendBuffer() { return sendBuffer_; }
-
     int GetSendQueueCount() const;
     void ClearSendQueue();
 
@@ -126,7 +122,6 @@ private:
     uint32_t lastPumpTick_ = 0;
     ByteBuffer scanBuffer_;
     size_t scanLength_ = 0;
-    std::array<uint8_t, MaxSerialDataSize> sendBuffer_{};
 
     ModemProfile profile_;
     bool verboseReplies_ = false;

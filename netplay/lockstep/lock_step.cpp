@@ -98,6 +98,8 @@ void LockStep::ShakeHands() {
     for (const PlayerId id : std::span(PlayerIds).first(PlayerCount)) {
         if (id != OwnPlayerId) peers_.push_back({.Id = id});
     }
+    // Connections keep their order as others leave, so this order holds for the whole game.
+    std::ranges::stable_sort(peers_, {}, [this](const PeerProgress& peer) { return PlaceOf(peer.Id); });
     eventsSentTotal_ = 0;
     scenarioChecksumMatched_ = true;
 

@@ -49,6 +49,10 @@ protected:
     explicit LockStep(LinkTraits traits) : traits_(traits) {}
 
     virtual bool IsConnected(PlayerId player) const = 0;
+
+    // Where the player's connection stands among the others. Of two peers that are equally far behind,
+    // the one whose connection comes first is the laggard.
+    virtual int PlaceOf(PlayerId) const { return 0; }
     virtual void Pump() = 0;
     virtual void SendToAll(Bytes packet, Delivery delivery) = 0;
 

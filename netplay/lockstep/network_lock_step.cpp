@@ -30,6 +30,9 @@ private:
     bool IsConnected(PlayerId player) const override {
         return IpxNetwork.IndexOfConnection(ToInt(player)).has_value();
     }
+    int PlaceOf(PlayerId player) const override {
+        return IpxNetwork.IndexOfConnection(ToInt(player)).value_or(IpxManager::MaxConnections);
+    }
     void Pump() override { IpxNetwork.Pump(); }
     void SendToAll(Bytes packet, Delivery delivery) override { IpxNetwork.SendPrivate(packet, delivery); }
     int SendQueueCount() const override { return IpxNetwork.MaxSendQueueCount(); }

@@ -34,6 +34,10 @@ MissionRatings RateMission(const MissionOutcome& outcome) {
     return {leadership, economy, mark * (std::clamp(outcome.BuildLevel, 0, HighestBuildLevel) + 1)};
 }
 
+int CountedTotal(int steps, int total) {
+    return std::min(steps * (total / 100), total);
+}
+
 int MinutesPlayed(uint32_t elapsedTicks) {
     return static_cast<int>(elapsedTicks / (60 * TicksPerSecond)) + 1;
 }

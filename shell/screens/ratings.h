@@ -25,6 +25,9 @@ struct MissionRatings {
 
 MissionRatings RateMission(const MissionOutcome& outcome);
 
+// The total as the score screen counts it up: a hundredth of it (rounded down) a step, never beyond it.
+int CountedTotal(int steps, int total);
+
 // A minute that has begun counts.
 int MinutesPlayed(uint32_t elapsedTicks);
 std::string PlayingTimeText(int minutes);

@@ -108,7 +108,7 @@ void CountUpRatings(const MissionRatings& ratings, int minutes) {
             PrintFigure(Formatted("%3d%%", std::min(step - EconomyStart, ratings.Economy)), {264, 38});
         }
         if (step >= TotalStart)
-            PrintFigure(Formatted("%3d", (step - TotalStart) * ratings.Total / 100), TotalAt);
+            PrintFigure(Formatted("%3d", CountedTotal(step - TotalStart + 1, ratings.Total)), TotalAt);
         PrintFigure(PlayingTimeText(minutes), {264, 9});
         WaitScoreFrames(1);
         beep.Play(BeepLevel);

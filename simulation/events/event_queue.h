@@ -22,8 +22,8 @@ public:
     // A full ring loses the event.
     bool Add(const CommandEvent& event) {
         if (IsFull()) {
-            MonoPrintf("Queue Add failed Count %d size %d tail %d head %d \n", count_, Capacity, head_,
-                       head_);
+            MonoPrintf("Queue Add failed Count %d size %d tail %d head %d \n", count_, Capacity,
+                       (head_ + count_) % Capacity, head_);
             return false;
         }
         (*this)[count_++] = event;

@@ -107,13 +107,11 @@ TEST_F(SerialLine, ReportsAPeerThatIsGone) {
 }
 
 TEST_F(SerialLine, IsHarmlessOnceReleasedAndOpensAgain) {
-    const MutableBytes sendBuffer = link_.SendBuffer();
     link_.ReleaseBuffers();
-    std::ranges::fill(sendBuffer, 1);
     link_.SetTiming({.RetryDelay = 10});
     EXPECT_FALSE(link_.IsOpen());
     EXPECT_FALSE(link_.Pump());
-    EXPECT_FALSE(link_.SendPacket(sendBuffer, Delivery::Reliable));
+    EXPECT_FALSE(link_.SendPacket(BytesOf("lost"), Delivery::Reliable));
     EXPECT_FALSE(link_.ReceivePacket(buffer_));
 
     ASSERT_TRUE(link_.Open(Com1, 4, 9600));

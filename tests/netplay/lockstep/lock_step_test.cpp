@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <random>
@@ -46,9 +47,13 @@ public:
     std::function<void()> Meanwhile;  // in each pass of a wait, as the background poll
     int Unacknowledged = 0;
     uint32_t Response = 0;
+    std::vector<PlayerId> Connections;  // in the order they were made; by the players' order if empty
 
 private:
     bool IsConnected(PlayerId player) const override { return IndexOfPlayer(player).has_value(); }
+    int PlaceOf(PlayerId player) const override {
+        return static_cast<int>(std::ranges::find(Connections, player) - Connections.begin());
+    }
     void Pump() override {}
     int SendQueueCount() const override { return Unacknowledged; }
     uint32_t ResponseTime() const override { return Response; }
@@ -268,6 +273,17 @@ TEST_F(LockStepTest, ADropGivesTheOthersTheirFullTimeAgain) {
     EXPECT_EQ(ShellStandIn.Messages, std::vector<std::string>{"<297> Player1"});
     EXPECT_EQ(PlayerCount, 2);
     EXPECT_EQ(GameFrame, 4);
+}
+
+TEST_F(LockStepTest, OfTwoPeersEquallyFarBehindDropsTheFirstConnectionFirst) {
+    link_.Connections = {ids_[2], ids_[1]};
+    Run(1);
+    Run(3, {});
+    const std::vector<std::string>& messages = ShellStandIn.Messages;
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(std::vector(messages.begin(), messages.begin() + 2),
+              (std::vector<std::string>{"<297> Player2", "<297> Player1"}));
+    EXPECT_EQ(PlayerCount, 1);
 }
 
 TEST_F(LockStepTest, DropsForgedAndMalformedRecords) {

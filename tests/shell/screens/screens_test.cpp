@@ -30,6 +30,17 @@ TEST(Ratings, FollowLossesMoneyAndBuildLevel) {
     for (const auto& each : cases) EXPECT_EQ(RateMission(each.Outcome), each.Expected) << each.Expected.Total;
 }
 
+// Whole hundredths a step, so a small total stays at 0 until the screen prints it whole.
+TEST(Ratings, CountTheTotalUpByHundredths) {
+    const struct {
+        int Steps;
+        int Total;
+        int Shown;
+    } cases[] = {{1, 250, 2},  {50, 250, 100}, {101, 250, 202},
+                 {101, 46, 0}, {1, 1000, 10},  {101, 1000, 1000}};
+    for (const auto& each : cases) EXPECT_EQ(CountedTotal(each.Steps, each.Total), each.Shown) << each.Steps;
+}
+
 TEST(HallOfFameTable, GivesEveryTotalAPlaceBehindItsEquals) {
     for (const auto& [total, row] : {std::pair{800, 0u}, {500, 3u}, {100, 6u}, {1, 6u}, {0, 6u}}) {
         HallOfFame hall;
