@@ -159,9 +159,7 @@ TEST_F(Multiplayer, TwoOverACableChatAndGetBackInTouchAfterTheWireWasCut) {
 
 // Without the hidden key, a machine seats the players among four houses, and so differently from a
 // machine with six: the game is out of step from its start. One player goes on alone, the other stops.
-// Off for now: the two checksums can agree for longer than the script waits, and when they part
-// depends on the machine's load, so the pictures of the box are not always there to compare.
-TEST_F(Multiplayer, DISABLED_TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
+TEST_F(Multiplayer, TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
     constexpr Point GoOnAlone = {85, 123};
     constexpr Point Stop = {232, 123};
 
