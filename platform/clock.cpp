@@ -36,6 +36,7 @@ struct Clock {
     HostClock::time_point HostStart;
     Duration VirtualTime{};
     std::optional<Duration> CallbackTime;
+    std::optional<Duration> FixedTimeOfDay;
     std::vector<std::shared_ptr<Timer>> Timers;  // shared with a callback that may stop its own timer
     uint32_t LastId = 0;
 };
@@ -65,6 +66,7 @@ Duration Now() {
 }
 
 Duration TimeOfDay() {
+    if (const std::optional<Duration> fixed = Lasting<Clock>().FixedTimeOfDay) return *fixed;
     if (IsClockVirtual()) return (VirtualStartOfDay + Now()) % 24h;
 
     const auto now = std::chrono::system_clock::now();
@@ -90,6 +92,10 @@ void RestartClock(ClockKind kind) {
     // Ids are never used again, so stopping a timer from before the restart does no harm.
     Clock& clock = Lasting<Clock>();
     clock = {.Kind = kind, .HostStart = HostClock::now(), .LastId = clock.LastId};
+}
+
+void FixTimeOfDay(Duration time) {
+    Lasting<Clock>().FixedTimeOfDay = time % 24h;
 }
 
 void RunDueTimers() {

@@ -22,6 +22,9 @@ template <class State> State& Lasting() {
 void RequestQuit();
 
 void RestartClock(ClockKind kind);
+
+// Until the next restart the time of day stands still there.
+void FixTimeOfDay(Duration time);
 void RunDueTimers();
 
 // Sleeps, or steps the virtual clock, until the time or until a timer is due.

@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,18 @@ std::string EnvironmentValue(const char* name) {
     return value ? value : "";
 }
 
+// In seconds after midnight. What is seeded from the clock then comes out the same in every run.
+void FixTimeOfDayFrom(const std::string& seconds) {
+    if (seconds.empty()) return;
+    constexpr int SecondsADay = 24 * 60 * 60;
+    int value = 0;
+    const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (error != std::errc() || end != seconds.data() + seconds.size() || value < 0 || value >= SecondsADay) {
+        StopWithMessage("KORVANE_TIME_OF_DAY=" + seconds + ": not a second of the day");
+    }
+    FixTimeOfDay(std::chrono::seconds(value));
+}
+
 }  // namespace
 
 void StartMachine() {
@@ -82,6 +95,7 @@ void StartMachine() {
         Lasting<Machine>().Headless = false;
     } else {
         RestartHeadless(EnvironmentValue("KORVANE_CLOCK") == "real" ? ClockKind::Real : ClockKind::Virtual);
+        FixTimeOfDayFrom(EnvironmentValue("KORVANE_TIME_OF_DAY"));
         LoadScript(script);
     }
 }

@@ -47,6 +47,8 @@ private:
     enum ControlId { Players = SetupId::Own, Reject, Start, Cancel };
 
     void RejectSelected();
+    void Refuse(const IpxAddress& address);
+    void SendRefusals();
     bool StartGame();
     void HandleHostPacket();
     void TakeJoinRequest(PlayerEntry asker);
@@ -66,6 +68,7 @@ private:
     SetupChat chat_{dialog_, {21, 135, 277, 34}, {119, 171}, Text::ToAllPrefix};
 
     PlayerEntryList players_;
+    std::vector<IpxAddress> refused_;  // still to be told so
     bool optionsChanged_ = false;
     uint32_t lastJoin_ = 0;
     uint32_t lastPass_ = SystemTimer.Elapsed();
@@ -110,7 +113,24 @@ void HostDialog::RejectSelected() {
     const int line = list_.GetSelectedIndex();
     if (line == 0) return Object(Text::CannotRejectSelf);
     if (line > std::ssize(players_)) return Object(Text::SelectPlayerToReject);
-    SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, players_[line - 1].Address);
+    Refuse(players_[line - 1].Address);
+}
+
+// The refused machine's packet has been acknowledged already, so it will not ask again: a "Reject" that
+// finds the queue full waits for room, as a "Join!" does. A flood of askers is not remembered beyond one
+// queue's worth.
+void HostDialog::Refuse(const IpxAddress& address) {
+    SendRefusals();
+    const bool waiting =
+        std::ranges::any_of(refused_, [&](const IpxAddress& other) { return other.Equals(address); });
+    if (waiting || SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, address)) return;
+    if (std::ssize(refused_) < IpxManager::GlobalSendSlots) refused_.push_back(address);
+}
+
+void HostDialog::SendRefusals() {
+    std::erase_if(refused_, [](const IpxAddress& address) {
+        return SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, address);
+    });
 }
 
 bool HostDialog::StartGame() {
@@ -162,7 +182,7 @@ void HostDialog::TakeJoinRequest(PlayerEntry asker) {
 
     if (std::ranges::count(players_, asker.Name, &PlayerEntry::Name) > 0 || asker.Name == PlayerHandle ||
         std::ssize(players_) >= MultiplayerHouseCount - 1) {
-        SendGlobalPacket({.Kind = GlobalPacketKind::Reject}, asker.Address);
+        Refuse(asker.Address);
         return;
     }
 
@@ -223,6 +243,7 @@ void HostDialog::ConfirmPlayers() {
 }
 
 void HostDialog::KeepPlayersInformed() {
+    SendRefusals();
     ConfirmPlayers();
     if (optionsChanged_) optionsChanged_ = !SendOptions(players_);
 

@@ -56,7 +56,10 @@ std::optional<CommandEvent> FirstRecordOf(Bytes packet) {
 
 bool IsSentBy(const CommandEvent& event, PlayerId player) {
     const std::optional<int> index = IndexOfPlayer(player);
-    return index && event.Sender == player && event.SenderHouse == PlayerHouseIds[*index];
+    if (!index || event.Sender != player) return false;
+    const bool isFrameRecord =
+        event.Type == CommandEventType::FrameInfo || event.Type == CommandEventType::FrameSync;
+    return isFrameRecord || event.SenderHouse == PlayerHouseIds[*index];
 }
 
 std::optional<int> UnpackEventPacket(Bytes packet, PlayerId player) {

@@ -16,7 +16,9 @@ int PackEventPacket(ByteWriter& packet, size_t size, int delay, uint16_t eventsS
 // Nothing for data shorter than a record.
 std::optional<CommandEvent> FirstRecordOf(Bytes packet);
 
-// Whether a record is in the name of this player, and of the house that the player leads.
+// Whether a record is in the name of this player, and an order also of the house that the player leads.
+// A frame record is the sender's report whatever house he leads on his machine: one that seats the
+// players otherwise is out of step, and the checksum that the record carries says so.
 bool IsSentBy(const CommandEvent& event, PlayerId player);
 
 // Schedules the player's records, FrameSync aside, and drops those in anybody else's name. Gives the

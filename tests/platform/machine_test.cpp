@@ -158,6 +158,24 @@ TEST(MachineDeathTest, EndsWithItsScriptOrAtTheScriptsFault) {
     std::filesystem::remove(path);
 }
 
+[[noreturn]] void TellTimeOfDay(const std::string& path, const char* timeOfDay) {
+    setenv("KORVANE_SCRIPT", path.c_str(), 1);
+    setenv("KORVANE_TIME_OF_DAY", timeOfDay, 1);
+    StartMachine();
+    const Duration first = TimeOfDay();
+    IdleUntil(Now() + 10s);
+    std::_Exit(first == 1h + 2min + 3s && TimeOfDay() == first ? 0 : 2);
+}
+
+TEST(MachineDeathTest, HoldsTheTimeOfDayThatItIsGiven) {
+    const std::string path = TemporaryPath("script.txt");
+    std::ofstream(path) << "wait 6000";
+    EXPECT_EXIT(TellTimeOfDay(path, "3723"), ExitedWithCode(0), "^$");
+    for (const char* wrong : {"86400", "-1", "1h"})
+        EXPECT_EXIT(TellTimeOfDay(path, wrong), ExitedWithCode(1), "not a second of the day");
+    std::filesystem::remove(path);
+}
+
 [[noreturn]] void OpenAndCloseWindow(const char* driver) {
     unsetenv("KORVANE_SCRIPT");
     setenv("SDL_VIDEODRIVER", driver, 1);

@@ -77,6 +77,27 @@ protected:
         });
     }
 
+    // The caller hosts, with computer players, and both go on with `play` in the host dialog. The time of
+    // day, when given, seeds the caller's game.
+    void StartModemGame(ScriptedModem& caller, ScriptedModem& answerer, std::string_view timeOfDay,
+                        const std::string& play) {
+        caller.WireTo(answerer);
+        const std::string withComputerPlayers = "click 222 121\nwait 30\n";
+        GameProgram& host = AddPlayer(Language::French, caller.Terminal);
+        if (!timeOfDay.empty()) host.Environment["KORVANE_TIME_OF_DAY"] = timeOfDay;
+        host.Start(ToTheSerialMenu + "click 160 46\nwait 30\ntype 5551234\nclick 70 164\nwait 1200\n" +
+                   withComputerPlayers + play);
+        const std::string asLongAsTheSwitch = "wait 48\n";
+        AddPlayer(Language::German, answerer.Terminal)
+            .Start(ToTheSerialMenu + "click 160 57\nwait 60\nwait 1200\n" + asLongAsTheSwitch + play);
+    }
+
+    static void ServeModems(ScriptedModem& caller, ScriptedModem& answerer) {
+        const ScriptedModem::Time now = std::chrono::steady_clock::now().time_since_epoch();
+        caller.Service(now);
+        answerer.Service(now);
+    }
+
     // Where a box stands over the mission.
     static constexpr Rect Middle = {120, 70, 80, 60};
 
@@ -159,9 +180,7 @@ TEST_F(Multiplayer, TwoOverACableChatAndGetBackInTouchAfterTheWireWasCut) {
 
 // Without the hidden key, a machine seats the players among four houses, and so differently from a
 // machine with six: the game is out of step from its start. One player goes on alone, the other stops.
-// Off for now: the two checksums can agree for longer than the script waits, and when they part
-// depends on the machine's load, so the pictures of the box are not always there to compare.
-TEST_F(Multiplayer, DISABLED_TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
+TEST_F(Multiplayer, TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOfStep) {
     constexpr Point GoOnAlone = {85, 123};
     constexpr Point Stop = {232, 123};
 
@@ -183,37 +202,63 @@ TEST_F(Multiplayer, DISABLED_TwoThatSeatThePlayersDifferentlyAreToldTheyAreOutOf
     for (GameProgram& game : games_) EXPECT_LE(game.Shot("apart.ppm").ColourCount(Middle), 12);
 }
 
-// The caller hosts, with computer players, and both hang up as they leave.
-TEST_F(Multiplayer, OneDialsAndTheOtherAnswersAndTheyPlayWithComputerPlayers) {
+// The caller hosts, with computer players. The line drops: the caller dials again, the other answers again,
+// and the game goes on. Both hang up as they leave.
+TEST_F(Multiplayer, OneDialsAndTheOtherAnswersAndTheyPlayWithComputerPlayersThroughALostLine) {
     ScriptedModem caller;
     ScriptedModem answerer;
-    caller.WireTo(answerer);
-    const std::string withComputerPlayers = "click 222 121\nwait 30\n";
-    const std::string play = StartSerialGame + "wait 300" + Deploy;
-    AddPlayer(Language::French, caller.Terminal)
-        .Start(ToTheSerialMenu + "click 160 46\nwait 30\ntype 5551234\nclick 70 164\nwait 1200\n" +
-               withComputerPlayers + play);
-    const std::string asLongAsTheSwitch = "wait 48\n";
-    AddPlayer(Language::German, answerer.Terminal)
-        .Start(ToTheSerialMenu + "click 160 57\nwait 60\nwait 1200\n" + asLongAsTheSwitch + play);
-
+    std::atomic<bool> dropLine = false;
+    // A quarter of a minute after the line dropped both find it lost, and call again.
+    StartModemGame(caller, answerer, {}, StartSerialGame + "shot online.ppm\nwait 2700" + Deploy);
     {
         const std::jthread exchange = Serve([&] {
-            const ScriptedModem::Time now = std::chrono::steady_clock::now().time_since_epoch();
-            caller.Service(now);
-            answerer.Service(now);
+            if (dropLine.exchange(false)) caller.DropLine();
+            ServeModems(caller, answerer);
         });
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!std::ranges::all_of(games_, [](const GameProgram& game) {
+            return game.Folder.Has("online.ppm");
+        }) && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        dropLine = true;
         for (GameProgram& game : games_) ExpectPlayedOn(game);
     }
     // Below the lines of the two players, the list beside the map names the computer players.
     constexpr Rect FurtherPlayers = {245, 40, 70, 18};
     for (GameProgram& game : games_) EXPECT_GT(game.Shot("after.ppm").ColourCount(FurtherPlayers), 1);
-    EXPECT_THAT(caller.Commands, Contains(EndsWith("5551234")));
+    const auto dials = [](const std::string& command) { return command.ends_with("5551234"); };
+    EXPECT_EQ(std::ranges::count_if(caller.Commands, dials), 2) << testing::PrintToString(caller.Commands);
+    EXPECT_EQ(std::ranges::count(answerer.Commands, "ATA"), 2) << testing::PrintToString(answerer.Commands);
     for (const ScriptedModem* modem : {&caller, &answerer}) {
         EXPECT_FALSE(modem->IsInCall());
         EXPECT_THAT(modem->Commands, Contains("ATH"));
     }
     EXPECT_THAT(games_.front().Folder.ReadText("KORVANE.INI"), testing::HasSubstr("NONAME|5551234"));
+}
+
+// Computer players without a unit are beaten at once, and never taunt: here each house has two. The game
+// is seeded from the clock of the day, and at this second the first computer player taunts the players a
+// few seconds in. Both see it.
+TEST_F(Multiplayer, AComputerPlayerTauntsThePlayers) {
+    constexpr std::string_view EarlyTaunt = "510";
+    constexpr int TauntShots = 15;
+
+    ScriptedModem caller;
+    ScriptedModem answerer;
+    std::string play = "click 115 100\nclick 95 135\nwait 480\n";
+    for (int shot = 0; shot < TauntShots; ++shot) play += Formatted("shot taunt%d.ppm\nwait 120\n", shot);
+    StartModemGame(caller, answerer, EarlyTaunt, play);
+    {
+        const std::jthread exchange = Serve([&] { ServeModems(caller, answerer); });
+        for (GameProgram& game : games_) ASSERT_EQ(game.Finish(), 0) << game.Output();
+    }
+    for (GameProgram& game : games_) {
+        bool taunted = false;
+        for (int shot = 0; shot < TauntShots; ++shot)
+            taunted = taunted || ShowsAMessage(game.Shot(Formatted("taunt%d.ppm", shot)));
+        EXPECT_TRUE(taunted);
+    }
 }
 
 }  // namespace

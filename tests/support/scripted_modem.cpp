@@ -137,6 +137,14 @@ void ScriptedModem::HangUp() {
     state_ = State::OnHook;
 }
 
+void ScriptedModem::DropLine() {
+    if (!IsInCall()) return;
+    for (ScriptedModem* modem : {this, other_}) {
+        modem->state_ = State::OnHook;
+        modem->Say(Result::NoCarrier);
+    }
+}
+
 void ScriptedModem::Say(Result result) {
     static const std::map<Result, std::string> words = {
         {Result::Ok, "OK"},       {Result::Connect, "CONNECT 9600"}, {Result::Ring, "RING"},

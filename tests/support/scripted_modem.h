@@ -28,6 +28,9 @@ public:
 
     bool IsInCall() const { return state_ == State::Online || state_ == State::Escaped; }
 
+    // The line fails: both modems lose the carrier, say so and are on hook, in command mode again.
+    void DropLine();
+
     PseudoTerminal Terminal;
     Settings Current;
     Settings Stored;  // what ATZ brings back

@@ -309,6 +309,26 @@ TEST_F(NetworkSetup, HostSeatsEachMachineOnceUntilTheGameIsFull) {
     }
 }
 
+// Machines that never acknowledge their refusals fill the host's queue until their packets time out. The
+// refusal of one more asker waits for that, since his "Join?" was acknowledged and he will not ask again.
+TEST_F(NetworkSetup, HostRefusesAnAskerWhenItsQueueHasRoomAgain) {
+    std::vector<Machine*> gone;
+    for (int count = 0; count < IpxManager::GlobalSendSlots; ++count) gone.push_back(&Add(PlayerHandle));
+    Machine& refused = Add(PlayerHandle);
+    At(10, [&] {
+        for (Machine* machine : gone) machine->AskToJoin();
+    });
+    At(11, [&] {
+        for (Machine* machine : gone) machine->Running = false;
+    });
+    At(20, [&] { refused.AskToJoin(); });
+    At(500, [&] { EXPECT_TRUE(refused.HeardOf(Kind::Reject).empty()); });
+
+    Host("wait 900");
+    EXPECT_EQ(refused.HeardOf(Kind::Reject).size(), 1u);
+    for (const Machine* machine : gone) EXPECT_TRUE(machine->Heard.empty());
+}
+
 TEST_F(NetworkSetup, FinalOptionsPrecedeTheStartThoughAMachineHasDied) {
     Machine &dead = Add("Bob"), &ann = Add("Ann");
     At(10, [&] { dead.AskToJoin(); });

@@ -306,6 +306,23 @@ TEST_F(LockStepTest, DropsForgedAndMalformedRecords) {
     EXPECT_EQ(ShellStandIn.Boxes, Texts{});
 }
 
+// A machine that seats the players otherwise stamps every record with another house. Its orders are
+// dropped, but its frame records still count: it is found out of step, not waited for until dropped.
+TEST_F(LockStepTest, APeerSeatedInAnotherHouseIsOutOfStep) {
+    constexpr size_t HouseByte = 4;
+    const auto seatedElsewhere = [this](ByteBuffer packet) {
+        for (size_t at = HouseByte; at < packet.size(); at += CommandEvent::Size)
+            packet[at] = static_cast<uint8_t>(ToInt(houses_[2]) << 3);
+        return packet;
+    };
+    for (int frame = 0; frame <= FrameDelay; ++frame) {
+        Post(1, seatedElsewhere(PacketOf(1, Type::FrameInfo, 0xBAD, {Speed(1)})));
+        Run(1, {2});
+    }
+    EXPECT_EQ(ShellStandIn.Boxes, Texts{Text::OutOfSync});
+    EXPECT_EQ(GameSpeed(), 4);
+}
+
 // Whatever a player may send in his own name, the game neither breaks nor hangs.
 TEST_F(LockStepTest, BearsAnyOrdersInAPlayersName) {
     std::mt19937 bytes(7);
