@@ -219,4 +219,17 @@ TEST_F(VehicleField, TankDrivesOntoTheRepairBayAndIsMended) {
     EXPECT_TRUE(game.RunUntil([&] { return tank.Strength >= 400; }));
 }
 
+TEST_F(VehicleField, ABusyRepairBayTurnsTheNextVehicleAway) {
+    Structure& bay = Put(StructureId::Fix, CellAt(20, 20));
+    GroundVehicle& first = Put(VehicleId::Mtnk, CellAt(26, 26));
+    GroundVehicle& second = Put(VehicleId::Mtnk, CellAt(14, 26));
+    first.SetDestination(bay.ToTargetRef());
+    ASSERT_EQ(bay.Contact, &first);
+    EXPECT_EQ(first.NavTarget, bay.ToTargetRef());
+
+    second.SetDestination(bay.ToTargetRef());
+    EXPECT_EQ(second.NavTarget, TargetRef::None);
+    EXPECT_EQ(bay.Contact, &first);
+}
+
 }  // namespace

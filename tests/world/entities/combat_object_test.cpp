@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <map>
 
 #include "graphics/drawing.h"
 #include "graphics/text_window.h"
+#include "media/digital_sound.h"
+#include "media/speech.h"
 #include "tests/world/entities/open_field.h"
 
 namespace {
@@ -107,6 +110,29 @@ TEST_F(CombatObjects, KillsAndCapturesAreEnteredInBothHousesBooks) {
     EXPECT_EQ(computer.UnitsLost, 2);
     EXPECT_EQ(player.UnitCount, 2);
     EXPECT_EQ(computer.UnitCount, computerUnits - 1);
+}
+
+TEST_F(CombatObjects, CiviliansClimbOutOfTheCiviliansWrecksAndSometimesOfAnUnarmedOne) {
+    constexpr int Draws = 700;
+    const auto survivors = [](const GroundVehicle& wreck) {
+        std::map<InfantryId, int> seen;
+        for (int i = 0; i < Draws; ++i) ++seen[wreck.CombatObject::SurvivorKind()];
+        return seen;
+    };
+
+    const std::map<InfantryId, int> civilian = survivors(Put(VehicleId::Mtnk, HouseId::Neutral, 10, 10));
+    EXPECT_EQ(civilian.size(), 9u);
+    EXPECT_EQ(civilian.begin()->first, InfantryId::C1);
+    EXPECT_EQ(civilian.rbegin()->first, InfantryId::C9);
+
+    EXPECT_EQ(survivors(Put(VehicleId::Mtnk, Player, 12, 10)),
+              (std::map<InfantryId, int>{{InfantryId::E1, Draws}}));
+
+    std::map<InfantryId, int> unarmed = survivors(Put(VehicleId::Harv, Player, 14, 10));
+    EXPECT_GT(unarmed[InfantryId::E1], Draws * 3 / 4);
+    EXPECT_GT(unarmed[InfantryId::C1], 0);
+    EXPECT_GT(unarmed[InfantryId::C7], 0);
+    EXPECT_EQ(unarmed.size(), 3u);
 }
 
 TEST_F(CombatObjects, ANewStealthTankCloaksByItselfAndShimmersWhenHit) {
@@ -393,6 +419,78 @@ TEST_F(MobileUnits, FollowsDirectionsByRadio) {
     TargetRef answer = TargetRef::None;
     EXPECT_EQ(carrier.SendRadio(Radio::NeedToMove, answer, &soldier), Radio::Unable);
     EXPECT_EQ(answer, place);
+}
+
+TEST_F(MobileUnits, ALossIsAnnouncedByWhoseItWasAndByTheSpokenSetting) {
+    struct SoundOn {
+        SoundOn() : Started(StartDigitalSound({.Card = 1})) {}
+        ~SoundOn() {
+            StopDigitalSound();
+            PendingSpeech = SpeechId::None;
+        }
+        bool Started;
+    } sound;
+    ASSERT_TRUE(sound.Started);
+
+    const Infantry& commando = Put(InfantryId::Zevo, Computer, 30, 30);
+    const struct {
+        std::string_view what;
+        InfantryId kind;
+        HouseId house;
+        bool sideVoices = false;
+        bool linked = false;
+        bool seen = false;
+        bool survivor = false;
+        const Infantry* killer = nullptr;
+        SpeechId heard = SpeechId::None;
+    } cases[] = {
+        {.what = "own", .kind = InfantryId::E1, .house = Player, .heard = SpeechId::UnitLost},
+        {.what = "own, by side",
+         .kind = InfantryId::E1,
+         .house = Player,
+         .sideVoices = true,
+         .heard = SpeechId::TavUnitDestroyed},
+        {.what = "own, by the commando", .kind = InfantryId::E1, .house = Player, .killer = &commando},
+        {.what = "enemy's", .kind = InfantryId::E1, .house = Computer, .seen = true},
+        {.what = "enemy's, by side",
+         .kind = InfantryId::E1,
+         .house = Computer,
+         .sideVoices = true,
+         .seen = true,
+         .heard = SpeechId::VekUnitDestroyed},
+        {.what = "enemy's, unseen", .kind = InfantryId::E1, .house = Computer, .sideVoices = true},
+        {.what = "enemy's, linked",
+         .kind = InfantryId::E1,
+         .house = Computer,
+         .sideVoices = true,
+         .linked = true,
+         .seen = true,
+         .heard = SpeechId::EnemyUnitDestroyed},
+        {.what = "civilian", .kind = InfantryId::C2, .house = Player},
+        {.what = "civilian, by side",
+         .kind = InfantryId::C2,
+         .house = Player,
+         .sideVoices = true,
+         .heard = SpeechId::CivilianKilled},
+        {.what = "crew survivor",
+         .kind = InfantryId::C2,
+         .house = Player,
+         .survivor = true,
+         .heard = SpeechId::UnitLost},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const ScopedValue<bool> sideVoices(CurrentPlaySettings().DeathAnnounce, test.sideVoices);
+        const ScopedValue<GameMode> linked(GameType, test.linked ? GameMode::Network : GameType);
+        Infantry& lost = Put(test.kind, test.house, 10, 10);
+        lost.SeenByPlayer = test.seen;
+        lost.CrewSurvivor = test.survivor;
+
+        PendingSpeech = SpeechId::None;
+        lost.AnnounceDeath(test.killer);
+        EXPECT_EQ(PendingSpeech, test.heard);
+        lost.Destroy();
+    }
 }
 
 }  // namespace
