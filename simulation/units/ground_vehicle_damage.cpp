@@ -116,7 +116,7 @@ void GroundVehicle::ShowDamage(DamageResult result) {
         // Unlike PixelsToUnits, this rounds a place left of the middle toward it.
         const int pixels = RandomInSpan(0, 2 * DeckHalfPixels) - DeckHalfPixels;
         const int along = (pixels * CellUnits + CellPixels / 2) / CellPixels;
-        StartEffectOn(*this, EffectId::BurnM, Coord.Moved(along, -DeckHeight));
+        StartEffectOn(*this, EffectId::DwindlingBurnM, Coord.Moved(along, -DeckHeight));
     }
 }
 

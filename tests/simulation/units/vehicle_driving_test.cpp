@@ -1,4 +1,6 @@
 // Vehicles on the move and in a fight.
+#include <algorithm>
+
 #include "simulation/paths/path_search.h"
 #include "tests/simulation/units/vehicle_field.h"
 #include "world/options.h"
@@ -311,6 +313,21 @@ TEST_F(VehicleFighting, FlameTankSmokesAndThenTakesItsNeighboursWithIt) {
     EXPECT_FALSE(tank.Active);
     EXPECT_LT(neighbour.Strength, 150);
     EXPECT_FALSE(WorldMap[Middle].Occupancy.Has(Occupant::Vehicle));
+}
+
+// The deck fire dies down by stages, and keeps burning the hull while it does.
+TEST_F(VehicleFighting, GunboatBelowHalfCatchesAFireThatDiesDown) {
+    Flood(28, 28, 5, 5);
+    GroundVehicle& boat = Put(VehicleId::Boat, Middle, FacingWest);
+    boat.Strength = boat.Kind().FullStrength / 2 + 1;
+    EXPECT_EQ(Hit(boat, 10, nullptr, WarheadId::Piercing), DamageResult::BelowHalf);
+
+    std::vector<EffectId> fires;
+    for (const EffectAnim& effect : EffectAnimPool) {
+        if (effect.Attached == &boat) fires.push_back(effect.Kind().Index);
+    }
+    std::ranges::sort(fires);
+    EXPECT_EQ(fires, (std::vector{EffectId::SmokeM, EffectId::DwindlingBurnM}));
 }
 
 TEST_F(VehicleFighting, CarriesTheEnemysFlagHomeToEndHim) {
