@@ -134,6 +134,7 @@ void RunMenu() {
     }
     dialog.AddShortcut(Key::Escape, Resume);
     dialog.CloseOnOutsideClick(Resume);
+    dialog.FrameAsWindow(WindowId::Dialog);
     dialog.DrawBackground = RepaintMapScreen;
     dialog.DrawContents = PrintVersion;
 

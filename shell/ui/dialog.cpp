@@ -57,7 +57,12 @@ void Dialog::DrawIfDue() {
     const CursorHidden cursor;
     if (due == Redraw::Complete && DrawBackground) DrawBackground();
     SetDrawPage(&VideoPage);
-    DrawBox(box_);
+    if (window_) {
+        SetWindowRect(*window_, box_);
+        DrawWindow(*window_, BoxStyle::Dialog);
+    } else {
+        DrawBox(box_);
+    }
     DrawDialogFrame(title_, box_.X, box_.Y, box_.Width);
     if (DrawContents) DrawContents();
     head_.DrawAll();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/text_id.h"
+#include "graphics/text_window.h"
 #include "shell/ui/control.h"
 
 // What goes on while a dialog waits.
@@ -46,6 +47,9 @@ public:
 
     // So does a left press outside the box, and a right press anywhere.
     void CloseOnOutsideClick(int id);
+
+    // The box becomes that text window, placed anew each time it is drawn and framed as a window is.
+    void FrameAsWindow(WindowId window) { window_ = window; }
 
     // Unlike the control's own SetFocus, this holds before the first pass and after another dialog too.
     void Focus(UiControl& control);
@@ -76,6 +80,7 @@ private:
     bool Wait() const;
 
     Rect box_;
+    std::optional<WindowId> window_;
     Text title_;
     Meanwhile meanwhile_;
     Redraw due_ = Redraw::Complete;

@@ -204,11 +204,11 @@ void LoadStructureKindTheaterShapes(Theater theater) {
 }
 
 void LoadTheaterKindShapes(Theater theater) {
+    LoadTerrainKindShapes(theater);
     LoadTileSetKindShapes(theater);
     LoadOverlayKindShapes(theater);
-    LoadSmudgeKindShapes(theater);
-    LoadTerrainKindShapes(theater);
     LoadStructureKindTheaterShapes(theater);
+    LoadSmudgeKindShapes(theater);
 }
 
 void TileSetKind::SetIconSet(Bytes iconSet) const {

@@ -75,6 +75,12 @@ TEST_F(GameDialogsTest, ASavedGameThatFailsHalfWayEndsTheGameAndTheMenu) {
     EXPECT_FALSE(GameInProgress);
 }
 
+TEST_F(GameDialogsTest, TheMenuTakesTheDialogWindow) {
+    SetWindowRect(WindowId::Dialog, {});
+    Operate(RunOptionsMenu, "wait 2\nkey escape");
+    EXPECT_EQ(TextWindowTable[WindowId::Dialog].Area(), (Rect{48, 50, 224, 100}));
+}
+
 TEST_F(GameDialogsTest, AbortingOffersToLeaveToStayAndToRestart) {
     Operate(RunOptionsMenu, "key up\nkey enter\nwait 5\nkey escape\nwait 5\nkey escape");
     EXPECT_TRUE(OutgoingEventQueue.IsEmpty());

@@ -1,5 +1,7 @@
 #include "world/kinds/kind_shapes.h"
 
+#include "world/kinds/radar_icon.h"
+
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -111,6 +113,21 @@ TEST_F(KindShapes, ATemplateCoversTheCellsThatHaveATileInItsTheater) {
     EXPECT_TRUE(shore.OccupiedCells().empty());
     LoadTheaterKindShapes(Theater::Winter);
     EXPECT_TRUE(shore.OccupiedCells().empty());
+}
+
+TEST(RadarIcon, RoundsToWholeCellsAndLeavesMissingFramesTransparent) {
+    for (const auto& [width, cells] : {std::pair{11, 0}, {12, 1}, {30, 1}, {35, 1}, {36, 2}}) {
+        const ByteBuffer icon = BuildRadarIcon(PlainShapes(width, 24, 1), 0, -1);
+        ASSERT_GE(icon.size(), 2u) << width;
+        EXPECT_EQ(icon[0], cells) << width;
+        EXPECT_EQ(icon[1], 1) << width;
+    }
+
+    // Frame 1 is not in the set: its cell is written, and transparent, not a copy of frame 0.
+    const ByteBuffer icon = BuildRadarIcon(PlainShapes(24, 24, 1), 0, 2);
+    ASSERT_EQ(icon.size(), 2u + 2 * 9);
+    EXPECT_EQ(Listed(RadarIconCell(icon, 0, 0, 0)), std::vector(9, 10));
+    EXPECT_EQ(Listed(RadarIconCell(icon, 1, 0, 0)), std::vector(9, 0));
 }
 
 TEST_F(KindShapes, RadarPixelsAreSampledAndNeverReadBeyondTheIcon) {
