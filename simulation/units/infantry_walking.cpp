@@ -205,19 +205,19 @@ void Infantry::MeetObstacle(CellNumber cell, EntryResult entry) {
 }
 
 void Infantry::Walk() {
-    FlagFootprint(Footprint::Lift);
     if (CoordinateDistance(Coord, StepGoal) > ArrivalDistance) {
+        const ThreatKeepingLift lift(*this);
         int speed = SpeedFraction;
 
         // Civilians do not crawl: their prone pictures show them running.
         if (Prone) speed = kind_->Panicky && !kind_->Soldier ? speed * 2 : speed / 2;
         if (Tethered) SendRadioTo(Radio::Bumped);
         Coord = CoordMove(ApplyFraction(kind_->TopSpeed, speed), CoordFacing(Coord, StepGoal), Coord);
-    } else {
-        ArriveAtSpot();
-        if (!IsOnMap()) return;
+        return;
     }
-    FlagFootprint(Footprint::PutDown);
+    FlagFootprint(Footprint::Lift);
+    ArriveAtSpot();
+    if (IsOnMap()) FlagFootprint(Footprint::PutDown);
 }
 
 void Infantry::ArriveAtSpot() {

@@ -1,5 +1,7 @@
 #include "world/entities/map_entity.h"
 
+#include <utility>
+
 #include "simulation/combat/damage.h"
 #include "world/fraction.h"
 #include "world/map/cell_map.h"
@@ -17,13 +19,17 @@ bool IsLocalHouse(HouseId house) {
 }
 
 // Only a campaign's teams go by the threat of regions.
-void SpreadThreatOf(MapEntity& entity, int sign) {
+void SpreadThreatOf(MapEntity& entity, CellNumber from, int sign) {
     if (IsMultiplayer()) return;
     const CombatObject* object = AsCombatObject(&entity);
     if (!object) return;
-    if (const MapCell* cell = WorldMap.Find(object->Coord.Cell())) {
+    if (const MapCell* cell = WorldMap.Find(from)) {
         cell->SpreadThreat(sign * object->ThreatValue(), object->OwningHouse());
     }
+}
+
+bool IsSameZone(CellNumber one, CellNumber other) {
+    return IsCellOnMap(one) && IsCellOnMap(other) && CellMap::ZoneOfCell(one) == CellMap::ZoneOfCell(other);
 }
 
 template <class Object> void HaveAllForget(IndexedObjectPool<Object>& pool, TargetRef gone, bool all) {
@@ -127,11 +133,20 @@ bool MapEntity::FlagFootprint(Footprint mode) {
 
     switch (mode) {
         case Footprint::Lift:
-            SpreadThreatOf(*this, -1);
+            if (keepsThreat_) {
+                threatCell_ = Coord.Cell();
+            } else {
+                SpreadThreatOf(*this, Coord.Cell(), -1);
+            }
             Marked = false;
             return true;
         case Footprint::PutDown:
-            SpreadThreatOf(*this, 1);
+            // A threat that was kept moves only to another region.
+            if (threatCell_ == NoCell || !IsSameZone(threatCell_, Coord.Cell())) {
+                if (threatCell_ != NoCell) SpreadThreatOf(*this, threatCell_, -1);
+                SpreadThreatOf(*this, Coord.Cell(), 1);
+            }
+            threatCell_ = NoCell;
             Marked = true;
             break;
         case Footprint::Redraw:
@@ -142,6 +157,21 @@ bool MapEntity::FlagFootprint(Footprint mode) {
     }
     QueueRedraw();
     return true;
+}
+
+MapEntity::ThreatKeepingLift::ThreatKeepingLift(MapEntity& object) : object_(object) {
+    object_.keepsThreat_ = true;
+    object_.FlagFootprint(Footprint::Lift);
+}
+
+MapEntity::ThreatKeepingLift::~ThreatKeepingLift() {
+    object_.FlagFootprint(Footprint::PutDown);
+    object_.keepsThreat_ = false;
+
+    // Not put down again, it takes its threat along.
+    if (object_.threatCell_ != NoCell) {
+        SpreadThreatOf(object_, std::exchange(object_.threatCell_, NoCell), -1);
+    }
 }
 
 void MapEntity::ApplyFootprint(Footprint mode) {

@@ -72,6 +72,7 @@ public:
     virtual bool PutOnMap(Coordinate where, Facing facing = FacingNorth);
     virtual bool LiftFromMap();
     virtual bool FlagFootprint(Footprint mode);
+    class ThreatKeepingLift;  // a lift and a put-down that leave the threat of regions alone
     virtual void StepOneCell(CompassDirection direction);
     virtual void SpreadOut(Coordinate from, bool forced);
     virtual ReleaseResult ReleaseObject(CombatObject& object);
@@ -140,6 +141,25 @@ protected:
 
 private:
     void SetSelected(bool selected);
+
+    // While a ThreatKeepingLift lasts: that it does, and the cell in which it lifted the object.
+    bool keepsThreat_ = false;
+    CellNumber threatCell_ = NoCell;
+};
+
+// Lifts the object off its cells and, at the end, puts it down on those that it has come to, as a lift and
+// a put-down with FlagFootprint do. Its threat is taken from the region round it only if it has come to
+// another. For a while in which nothing asks about threats: a look at a cell in which the object must not
+// stand in its own way, or a step.
+class MapEntity::ThreatKeepingLift {
+public:
+    explicit ThreatKeepingLift(MapEntity& object);
+    ~ThreatKeepingLift();
+    ThreatKeepingLift(const ThreatKeepingLift&) = delete;
+    ThreatKeepingLift& operator=(const ThreatKeepingLift&) = delete;
+
+private:
+    MapEntity& object_;
 };
 
 // The object as the class that it is; null for no object and for one of another class.

@@ -129,9 +129,10 @@ void TrackedDrive::StartNextMove() {
     }
 
     const Coordinate next = StepCoordinate(step, Coord);
-    FlagFootprint(Footprint::Lift);
-    const EntryResult entry = EntryAt(next, step);
-    FlagFootprint(Footprint::PutDown);
+    const EntryResult entry = [&] {
+        const ThreatKeepingLift lift(*this);
+        return EntryAt(next, step);
+    }();
     if (entry != EntryResult::Free) {
         HaltBefore(next.Cell(), entry);
         return;

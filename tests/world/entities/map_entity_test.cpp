@@ -179,6 +179,39 @@ TEST_F(MapEntities, LiftingLeavesNoTraceInListsCellsOrOtherObjects) {
     EXPECT_THAT((std::array{other.Target, other.NavTarget, other.HomeRef}), testing::Each(TargetRef::None));
 }
 
+// A lift that keeps the threat must leave the regions as a plain lift and put-down would.
+TEST_F(MapEntities, ALiftThatKeepsTheThreatEndsWithTheThreatOfAPlainOne) {
+    GroundVehicle& tank = Put(VehicleId::Mtnk, Player, 10, 10);
+    const PlayerHouse& enemy = game.House(Computer);
+    const auto plainMove = [&](Coordinate to) {
+        tank.FlagFootprint(Footprint::Lift);
+        tank.Coord = to;
+        tank.FlagFootprint(Footprint::PutDown);
+    };
+    const Coordinate home = tank.Coord;
+    for (const CellNumber to : {CellAt(10, 10), CellAt(11, 10), CellAt(12, 10), CellAt(10, 13)}) {
+        plainMove(CentreOfCell(to));
+        const auto expected = enemy.RegionThreat;
+        plainMove(home);
+        {
+            const MapEntity::ThreatKeepingLift lift(tank);
+            EXPECT_FALSE(tank.Marked);
+            tank.Coord = CentreOfCell(to);
+        }
+        EXPECT_TRUE(tank.Marked);
+        EXPECT_EQ(WorldMap[to].FirstOccupier(), &tank);
+        EXPECT_EQ(enemy.RegionThreat, expected) << to;
+        plainMove(home);
+    }
+
+    // Taken off the map meanwhile, it takes its threat along.
+    {
+        const MapEntity::ThreatKeepingLift lift(tank);
+        tank.LiftFromMap();
+    }
+    EXPECT_EQ(enemy.RegionThreat, decltype(enemy.RegionThreat){});
+}
+
 TEST_F(MapEntities, StepsOnlyIntoAFreeCell) {
     GroundVehicle& tank = Put(VehicleId::Mtnk, Player, 10, 10);
     Put(VehicleId::Mtnk, Player, 11, 10);
