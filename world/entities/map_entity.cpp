@@ -346,15 +346,11 @@ Coordinate StepCoordinate(CompassDirection direction, Coordinate from) {
 void DetachTargetEverywhere(TargetRef gone, bool all) {
     if (!IsValidTarget(gone)) return;
 
-    // Shots and effects end by the dozen in every frame of a battle, and nobody is ever sent after one.
-    const bool fleeting = KindOf(gone) == TargetKind::Projectile || KindOf(gone) == TargetKind::EffectAnim;
-    if (!fleeting) {
-        for (Team& team : TeamPool) team.Detach(gone);
-        HaveAllForget(GroundVehiclePool, gone, all);
-        HaveAllForget(InfantryPool, gone, all);
-        HaveAllForget(AirUnitPool, gone, all);
-        HaveAllForget(StructurePool, gone, all);
-    }
+    for (Team& team : TeamPool) team.Detach(gone);
+    HaveAllForget(GroundVehiclePool, gone, all);
+    HaveAllForget(InfantryPool, gone, all);
+    HaveAllForget(AirUnitPool, gone, all);
+    HaveAllForget(StructurePool, gone, all);
     HaveAllForget(ProjectilePool, gone, all);
     HaveAllForget(EffectAnimPool, gone, all);
 }

@@ -212,6 +212,21 @@ TEST_F(MapEntities, ALiftThatKeepsTheThreatEndsWithTheThreatOfAPlainOne) {
     EXPECT_EQ(enemy.RegionThreat, decltype(enemy.RegionThreat){});
 }
 
+// An order may name any object, a shot or an effect too; once that ends, its slot serves another.
+TEST_F(MapEntities, EveryoneForgetsAShotOrAnEffectThatEnds) {
+    GroundVehicle& tank = Put(VehicleId::Mtnk, Player, 10, 10);
+    Projectile& shot = *ProjectilePool.Allocate(ProjectileId::TankShell);
+    ASSERT_TRUE(shot.PutOnMap(CentreOfCell(CellAt(12, 10)), FacingEast));
+    EffectAnim& smoke = *StartEffect(EffectId::SmokeM, CentreOfCell(CellAt(14, 10)));
+
+    tank.Target = shot.ToTargetRef();
+    tank.NavTarget = smoke.ToTargetRef();
+    shot.Destroy();
+    smoke.Destroy();
+    EXPECT_EQ(tank.Target, TargetRef::None);
+    EXPECT_EQ(tank.NavTarget, TargetRef::None);
+}
+
 TEST_F(MapEntities, StepsOnlyIntoAFreeCell) {
     GroundVehicle& tank = Put(VehicleId::Mtnk, Player, 10, 10);
     Put(VehicleId::Mtnk, Player, 11, 10);
