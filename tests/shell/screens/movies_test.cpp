@@ -8,7 +8,7 @@
 #include "graphics/video_mode.h"
 #include "shell/screens/movies.h"
 #include "tests/support/game_folder.h"
-#include "tests/support/test_machine.h"
+#include "tests/support/test_screen.h"
 #include "tools/formats/movie_writer.h"
 #include "world/game_state.h"
 
@@ -21,18 +21,11 @@ constexpr uint8_t FilmColour = 9;
 class Movies : public testing::Test {
 protected:
     Movies() {
-        SwitchDisplayMode(GameDisplayMode);
-        KeyboardStartup();
         formats::MovieWriter writer(ScreenWidth, ScreenHeight, FrameRate);
         writer.SetPalette(ByteBuffer(MoviePaletteSize, 63));  // all white
         for (int frame = 0; frame < Frames; ++frame)
             writer.AddFrame(ByteBuffer(ScreenWidth * ScreenHeight, FilmColour));
         folder_.Write("FILM.KFM", writer.Build());
-    }
-
-    ~Movies() override {
-        KeyboardShutdown();
-        ForgetDisplayModes();
     }
 
     // Gives the ticks that it took.
@@ -47,7 +40,7 @@ protected:
         return std::ranges::all_of(screen, [colour](uint8_t pixel) { return pixel == colour; });
     }
 
-    TestMachine machine_;
+    TestScreen machine_;  // ticking, as the game is, whatever an earlier test left running
     GameFolder folder_;
     ScopedValue<bool> escape_{MovieEscapeAllowed, true};
 };
