@@ -177,10 +177,11 @@ bool Structure::RollOutOfFactory(CombatObject& unit) {
     return true;
 }
 
-// The transport brings a new unit of the same kind.
+// The transport brings a new unit of the same kind. The plane heads the team kind, and its load is
+// named as the second member.
 bool Structure::DeliverByAir(CombatObject& unit) {
     const CombatKind& transport = AircraftKinds[AircraftId::C17];
-    if (!LaunchReinforcementTeam(*Owner, unit.Kind(), &transport, TeamMission::Unload,
+    if (!LaunchReinforcementTeam(*Owner, transport, &unit.Kind(), TeamMission::Unload,
                                  ToInt(ToTargetRef()))) {
         return false;
     }

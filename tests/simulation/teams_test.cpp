@@ -390,9 +390,11 @@ TEST(Reinforcements, ATemporaryKindGoesWhenItsWorkIsDone) {
     game.Find(StructureId::Afld)->RevealTo(LocalHouse);
     game.Run(2);
 
-    ASSERT_TRUE(LaunchReinforcementTeam(house, AircraftKinds[AircraftId::C17], &VehicleKinds[VehicleId::Ltnk],
-                                        TeamMission::Unload,
-                                        ToInt(game.Find(StructureId::Afld)->ToTargetRef())));
+    // The airfield hands its product to a cargo plane; the team is led by what the plane brings.
+    GroundVehicle* product = GroundVehiclePool.Allocate(VehicleId::Ltnk, Good);
+    ASSERT_EQ(game.Find(StructureId::Afld)->ReleaseObject(*product), ReleaseResult::Done);
+    ASSERT_EQ(TeamPool.Count(), 1);
+    EXPECT_TRUE(TeamPool.ActiveAt(0).FirstMember->Is(VehicleId::Ltnk));
     EXPECT_TRUE(game.RunUntil([&] { return IsAt(game.Find(VehicleId::Ltnk), 1040, 6); }));
     EXPECT_TRUE(isDone());
 
