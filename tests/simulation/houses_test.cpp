@@ -168,6 +168,22 @@ TEST(House, SellsOnlyItsOwnWalls) {
     EXPECT_EQ(game.House(Good).Credits, StructureKinds[StructureId::Sbag].Cost() / 2);
 }
 
+// The test programs are the French edition, where "-O" lengthens the delay.
+TEST(House, WinsAfterItsEndDelayWhichTheEarlierReleaseLengthens) {
+    for (const auto& [oldVersion, delay] : {std::pair{false, 15}, std::pair{true, 45}}) {
+        TestGame game("");
+        const ScopedValue asBefore(OldVersionMode, oldVersion);
+        PlayerHouse& house = game.House(Good);
+        ASSERT_TRUE(house.BeginWin());
+        game.Run(delay / 2);
+        EXPECT_FALSE(house.BeginSelfDestruct());  // the win under way is not put off
+        game.Run(delay - delay / 2 - 1);
+        EXPECT_FALSE(game.Outcome) << oldVersion;
+        game.Run(2);
+        EXPECT_EQ(game.Outcome, MissionEnd::Won) << oldVersion;
+    }
+}
+
 TEST(SpecialWeapons, ChargeOnlyWhileNotSuspendedAndOneShotsAreUsedUp) {
     const ScopedValue frame(GameFrame, 0);
     SpecialWeaponCharge charge;
