@@ -96,11 +96,17 @@ void CombatObject::ForgetTarget(TargetRef gone, bool all) {
         SuspendedMission = MissionId::None;
         SavedTarget = TargetRef::None;
     }
-    if (Target == gone) {
-        SetTarget(TargetRef::None);
-        PopMission();
-    }
-    if (all && Contact && Contact->ToTargetRef() == gone) SendRadioTo(Radio::OverAndOut);
+    if (Target == gone) DropTarget();
+    if (all && Contact && Contact->ToTargetRef() == gone) SignOffContact();
+}
+
+void CombatObject::DropTarget() {
+    SetTarget(TargetRef::None);
+    PopMission();
+}
+
+void CombatObject::SignOffContact() {
+    SendRadioTo(Radio::OverAndOut);
 }
 
 void CombatObject::ExitGame() {

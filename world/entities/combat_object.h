@@ -165,6 +165,11 @@ protected:
     static InfantryId CivilianSurvivor();
 
 private:
+    // Forgetting is asked of every object each time anything ends, and seldom finds anything, so what
+    // it does on a find is kept out of that pass.
+    [[gnu::cold]] void DropTarget();
+    [[gnu::cold]] void SignOffContact();
+
     bool BuyRepairStep();
 
     bool Reaches(Coordinate where, int allowance, WeaponSlot weapon) const;

@@ -109,11 +109,13 @@ void MobileUnit::ForgetTarget(TargetRef gone, bool all) {
         SavedNavTarget = TargetRef::None;
         SuspendedMission = MissionId::None;
     }
-    if (NavTarget == gone) {
-        NavTarget = TargetRef::None;
-        Path.Clear();
-        PopMission();
-    }
+    if (NavTarget == gone) DropNavTarget();
+}
+
+void MobileUnit::DropNavTarget() {
+    NavTarget = TargetRef::None;
+    Path.Clear();
+    PopMission();
 }
 
 void MobileUnit::ReleaseAllRefs(bool all) {

@@ -118,6 +118,8 @@ protected:
     int EnterStep() override;
 
 private:
+    [[gnu::cold]] void DropNavTarget();  // kept out of the pass of ForgetTarget, as CombatObject's are
+
     CellNumber PathDestination() const;
     EntryResult WorstAcceptedEntry() const;
     bool IsBesideDetector() const;
