@@ -22,6 +22,8 @@ TEST(DataSet, RefusesAnIdThatIsTakenInAnyArchiveOpenAtTheSameTime) {
     EXPECT_EQ(files.Add(Archive::Winter, "CLOCK.MRF", {6}), "CLOCK.MRF");
     EXPECT_THAT(files.Find(Archive::Winter, "clock.mrf"), ElementsAre(5));
     EXPECT_TRUE(files.Find(Archive::Main, "BAAAA").empty());
+    EXPECT_THAT(files.Names(Archive::Winter), ElementsAre("CLOCK.MRF"));
+    EXPECT_THAT(files.Names(Archive::Speech), ElementsAre());
 }
 
 TEST(DataSet, PacksMembersIntoTheEditionsArchives) {

@@ -58,6 +58,14 @@ Bytes DataSet::Find(Archive archive, std::string_view name) const {
     return {};
 }
 
+std::vector<std::string> DataSet::Names(Archive archive) const {
+    std::vector<std::string> names;
+    for (const auto& [id, member] : members_) {
+        if (member.Home == archive) names.push_back(member.Name);
+    }
+    return names;
+}
+
 std::optional<FileMap> DataSet::Pack(const Edition& edition) const {
     EnumArray<Archive, formats::ArchiveWriter> writers;
     for (const auto& [id, member] : members_) {

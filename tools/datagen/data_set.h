@@ -49,6 +49,9 @@ public:
     // Empty when there is no such member.
     Bytes Find(Archive archive, std::string_view name) const;
 
+    // The names of an archive's members, in the order of their file ids.
+    std::vector<std::string> Names(Archive archive) const;
+
     // Every archive, the empty ones too, and the loose files. Nothing when an archive has too many members.
     std::optional<FileMap> Pack(const Edition& edition) const;
 

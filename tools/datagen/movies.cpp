@@ -2,6 +2,7 @@
 #include "core/names.h"
 #include "core/profile.h"
 #include "graphics/colours.h"
+#include "graphics/surface.h"
 #include "tools/datagen/art/backdrop.h"
 #include "tools/datagen/sound/sound_book.h"
 #include "tools/datagen/source_text.h"
@@ -18,6 +19,7 @@ constexpr int FadeFrames = 3;
 constexpr int CardHorizon = 172;
 constexpr int TextWidth = 280;
 constexpr int LineHeight = 12;
+constexpr int StarlessMargin = LineHeight / 2;  // a star further off is too far from the letters to join them
 
 constexpr EnumArray<Sky, std::string_view> SkyNames = {"night", "dawn", "embers"};
 
@@ -34,19 +36,37 @@ PaletteFile Dimmed(PaletteFile palette, int level, int levels) {
     return palette;
 }
 
+// Around all that is drawn, and `margin` beyond.
+Rect DrawnArea(const Picture& picture, int margin) {
+    int left = picture.Width;
+    int top = picture.Height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            if (picture.At(x, y) == Clear) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right == 0) return {};
+    return {left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
+}
+
 class Studio {
 public:
-    explicit Studio(Build& build) : build_(build), face_(LoadFace(build, "large")), sounds_(build) {
-        for (const Sky sky : AllOf<Sky>) backdrops_[sky] = PaintBackdrop(sky, CardHorizon);
-    }
+    explicit Studio(Build& build) : build_(build), face_(LoadFace(build, "large")), sounds_(build) {}
 
     void Shoot(std::string_view name, const Card& card) {
-        const Picture picture = Paint(card);
+        const Backdrop still = Paint(card);
+        const Picture& picture = still.Scene;
         formats::MovieWriter movie(picture.Width, picture.Height, FrameRate);
         const int frames = card.Seconds * FrameRate;
         for (int frame = 0, shown = -1; frame < frames; ++frame) {
             const int level = std::min({frame + 1, frames - frame - 1, FadeFrames});
-            if (level != shown) movie.SetPalette(Dimmed(backdrops_[card.Behind].Palette, level, FadeFrames));
+            if (level != shown) movie.SetPalette(Dimmed(still.Palette, level, FadeFrames));
             shown = level;
             movie.AddFrame(picture.Pixels);
         }
@@ -69,29 +89,31 @@ private:
         return lines;
     }
 
-    Picture Paint(const Card& card) const {
+    // The lettering is drawn first, so that the stars keep out of its way.
+    Backdrop Paint(const Card& card) const {
         const std::vector<std::string> lines = Wrapped(card.Text);
         const int scale = lines.empty() ? 5 : 2;
         const int headingHeight = 14 * scale;
         int y =
             std::max((CardHorizon - 16 - headingHeight - LineHeight * static_cast<int>(lines.size())) / 2, 0);
 
-        Picture picture = backdrops_[card.Behind].Scene;
-        PaintHeading(picture, face_, card.Heading, y, scale, HouseColours);
+        Picture lettering(ScreenWidth, ScreenHeight);
+        PaintHeading(lettering, face_, card.Heading, y, scale, HouseColours);
         y += headingHeight;
         for (const std::string& line : lines) {
-            const int x = (picture.Width - LetteredWidth(face_, line)) / 2;
-            picture.Letter(face_, line, {x + 1, y + 1}, BlackColour);
-            picture.Letter(face_, line, {x, y}, WhiteColour);
+            const int x = (lettering.Width - LetteredWidth(face_, line)) / 2;
+            lettering.Letter(face_, line, {x + 1, y + 1}, BlackColour);
+            lettering.Letter(face_, line, {x, y}, WhiteColour);
             y += LineHeight;
         }
-        return picture;
+        Backdrop still = PaintBackdrop(card.Behind, CardHorizon, DrawnArea(lettering, StarlessMargin));
+        still.Scene.Paste(lettering, {0, 0});
+        return still;
     }
 
     Build& build_;
     Face face_;
     SoundBook sounds_;
-    EnumArray<Sky, Backdrop> backdrops_;
 };
 
 void ShootListedCards(Build& build, Studio& studio) {

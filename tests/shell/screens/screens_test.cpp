@@ -76,14 +76,14 @@ protected:
 
     static void PlayAs(HouseId side) { LocalHouse = PlayerHouseById(side); }
 
-    // A point in the middle of a sector's rows.
-    static std::optional<Point> PointIn(const Crossroads& crossroads, uint8_t colour) {
+    // A point in the middle of the rows where a click picks the choice.
+    static std::optional<Point> PointIn(const Crossroads& crossroads, const RegionChoice& choice) {
         const char* names[2][2] = {{"CLICK_E.CPS", "CLICK_EB.CPS"}, {"CLICK_A.CPS", "CLICK_SA.CPS"}};
         ByteBuffer map(ScreenWidth * ScreenHeight);
         LoadPackedPicture(names[ToInt(crossroads.Side)][crossroads.IsFinalMap()], map);
         std::vector<Point> points;
         for (int index = 0; index < std::ssize(map); ++index) {
-            if (map[index] == colour) points.push_back({index % ScreenWidth, index / ScreenWidth});
+            if (choice.Accepts(map[index])) points.push_back({index % ScreenWidth, index / ScreenWidth});
         }
         constexpr size_t BigEnoughToClick = 60;
         if (points.size() < BigEnoughToClick) return std::nullopt;
@@ -154,7 +154,7 @@ TEST_F(Screens, EveryChoiceCanBeClickedAndHasItsCountrysFacts) {
             crossroads.Side == HouseId::GoodGuy ? FirstSideCountryTexts : SecondSideCountryTexts;
         for (const RegionChoice& choice : crossroads.Choices()) {
             SCOPED_TRACE(Formatted("side %d, colour %d", ToInt(crossroads.Side), choice.ClickColour));
-            EXPECT_TRUE(PointIn(crossroads, choice.ClickColour));
+            EXPECT_TRUE(PointIn(crossroads, choice));
             if (crossroads.IsFinalMap()) continue;
             EXPECT_EQ(FactsOfSector(crossroads.Side, SectorRowOf(choice.ClickColour)).Name,
                       names[choice.Country]);
@@ -177,7 +177,8 @@ TEST_F(Screens, AClickOnTheWorldMapPicksTheNextScenario) {
         ScenarioNumber = each.Won;
         ScenarioDirection = Direction::East;
         ScenarioVariant = Variant::D;
-        const Point at = PointIn(*FindCrossroads(each.Side, each.Won, Direction::East), each.Colour).value();
+        const Point at =
+            PointIn(*FindCrossroads(each.Side, each.Won, Direction::East), {each.Colour}).value();
         game_.Machine.Feed(Formatted("wait 1800\nclick 2 100\nclick %d %d\nwait 400\nkey space", at.X, at.Y));
         ChooseWorldRegion();
         EXPECT_EQ(ScenarioDirection, each.Heading) << each.Won;

@@ -33,7 +33,7 @@ PaletteFile PaletteOf(const SkyColours& sky) {
     return palette;
 }
 
-void PaintSky(Picture& scene, int horizon) {
+void PaintSky(Picture& scene, int horizon, Rect starless) {
     for (int y = 0; y < scene.Height; ++y) {
         const int halfSteps = 2 * SkyShades.Count * y * y / (horizon * horizon);
         for (int x = 0; x < scene.Width; ++x) scene.Set(x, y, SkyShades[(halfSteps + ((x + y) & 1)) / 2]);
@@ -42,7 +42,8 @@ void PaintSky(Picture& scene, int horizon) {
     for (int star = 0; star < 60; ++star) {
         const int x = dice.Roll(0, scene.Width - 1);
         const int y = dice.Roll(0, horizon * 2 / 3);
-        scene.Set(x, y, Greys[dice.Roll(3, 10)]);
+        const uint8_t shade = Greys[dice.Roll(3, 10)];  // drawn for a star left out too, so the others stay
+        if (!starless.Contains(x, y)) scene.Set(x, y, shade);
     }
 }
 
@@ -79,9 +80,9 @@ void PaintCluster(Picture& scene, Point foot, int height) {
 
 }  // namespace
 
-Backdrop PaintBackdrop(Sky sky, int horizon) {
+Backdrop PaintBackdrop(Sky sky, int horizon, Rect starless) {
     Picture scene(ScreenWidth, ScreenHeight);
-    PaintSky(scene, horizon);
+    PaintSky(scene, horizon, starless);
     PaintRidges(scene, horizon);
     const int ground = ScreenHeight - horizon;
     PaintCluster(scene, {22, ScreenHeight}, ground);

@@ -57,10 +57,11 @@ Atlas ContinentOf(HouseId side) {
     for (const Crossroads* crossroads : RoadsOf(side)) {
         for (const RegionChoice& choice : crossroads->Choices()) {
             auto& sectors = provinces[choice.Country].Sectors;
-            if (std::ranges::count(sectors, choice.ClickColour) > 0) continue;
-            // A choice that takes in two earlier sectors lies between them.
-            const bool between = !sectors.empty() && choice.Accepts(sectors.front());
-            sectors.insert(between ? sectors.begin() + 1 : sectors.end(), choice.ClickColour);
+            // A choice that takes in earlier sectors is made of them, and has none of its own: between
+            // them, it would be a band that the maps which offer them leave unstriped.
+            if (std::ranges::any_of(sectors, [&choice](uint8_t sector) { return choice.Accepts(sector); }))
+                continue;
+            sectors.push_back(choice.ClickColour);
         }
     }
     if (side == HouseId::GoodGuy) provinces.insert(provinces.end(), {{{150, 48}}, {{80, 84}}, {{246, 128}}});
@@ -86,16 +87,19 @@ Picture Fronts(const Atlas& atlas, HouseId side, int won, int front) {
     return atlas.Painted([&colours](int province) { return colours[province]; });
 }
 
+// Each choice is striped, inside an outline along the whole of its own edge, which sets it apart from
+// the country around it and from a choice beside it.
 Picture WithShimmer(Picture picture, const Atlas& atlas, const Crossroads& crossroads) {
     constexpr int ShimmerCount = LastShimmerColour - FirstShimmerColour + 1;
+    const Picture clickMap = atlas.ClickMap();
     for (const RegionChoice& choice : crossroads.Choices()) {
-        bool inside = false;
+        const auto inside = [&](int x, int y) { return choice.Accepts(clickMap.At(x, y)); };
         for (const Atlas::Spot& spot : atlas.Land()) {
-            const bool wasInside = std::exchange(inside, choice.Accepts(spot.Sector));
-            if (!inside) continue;
-            const int stripe = (spot.At.X + spot.At.Y) / 2 % ShimmerCount;
-            picture.Set(spot.At.X, spot.At.Y,
-                        spot.OnBorder || !wasInside ? Leaves[7] : FirstShimmerColour + stripe);
+            const auto [x, y] = spot.At;
+            if (!inside(x, y)) continue;
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            picture.Set(x, y, edge ? Leaves[7] : FirstShimmerColour + (x + y) / 2 % ShimmerCount);
         }
     }
     return picture;
