@@ -124,6 +124,16 @@ TEST(StartUp, ASettingsFileWithANulKeepsAllButTheKeyThatTheStartSets) {
     }
 }
 
+// The player's name and phone book are his own.
+TEST(StartUp, TheSettingsKeepTheModeThatTheirOwnerGaveThem) {
+    GameProgram game;
+    const fs::path settings = game.Folder.Path() / "KORVANE.INI";
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(game.Run("wait 5"), 0) << game.Output();
+    EXPECT_THAT(game.Folder.ReadText("KORVANE.INI"), HasSubstr("PlayIntro=No"));
+    EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(StartUp, TheMenuIsLeftByItsLastButton) {
     GameProgram game;
     ASSERT_EQ(game.Run(std::string(ToTheMenu) + "key up\nkey enter\nwait 600\nshot after.ppm"), 0)
