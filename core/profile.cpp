@@ -161,6 +161,15 @@ void ProfileClearSection(std::string_view section, std::string& text) {
     Erase(FindSectionBody(section, text), text);
 }
 
+ProfileFile::ProfileFile(Bytes contents)
+    : Text(TextBeforeNul(contents)), Rest(TextOf(contents).substr(Text.size())) {}
+
+ByteBuffer ProfileFile::Contents() const {
+    ByteBuffer contents(Text.begin(), Text.end());
+    contents.insert(contents.end(), Rest.begin(), Rest.end());
+    return contents;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     const size_t first = text.find_first_not_of(Blanks);
     if (first == Nowhere) return {};

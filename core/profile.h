@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bytes.h"
+
 // The value without the blanks around it, or the fallback when it is missing or empty; either is
 // cut to `maxLength` characters.
 std::string ProfileGetString(std::string_view section, std::string_view key, std::string_view fallback,
@@ -31,6 +33,17 @@ void ProfileDeleteKey(std::string_view section, std::string_view key, std::strin
 
 // The section's header stays.
 void ProfileClearSection(std::string_view section, std::string& text);
+
+// A whole INI file, as one who changes it holds it. Reading stops at the file's first NUL, so its keys
+// are read and set in `Text`, the part ahead of it, where the next reading finds them. `Rest` is the
+// NUL and all that follows, which goes back into the file as it was: a rewrite loses nothing of it.
+struct ProfileFile {
+    explicit ProfileFile(Bytes contents);
+    ByteBuffer Contents() const;
+
+    std::string Text;
+    std::string Rest;
+};
 
 // Without the spaces and tabs at either end.
 std::string_view TrimBlanks(std::string_view text);

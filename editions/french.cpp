@@ -59,6 +59,7 @@ constinit const Edition FrenchEdition = {
     .PressEscapeToQuit = " Appuyez sur Echap pour quitter le programme.",
     .PressKeyToQuit = " Appuyez sur une touche pour quitter le programme.",
     .MapError = "Erreur dans la carte.",
+    .ScoresNotKept = "Le palmar\212s n'a pas pu \210tre enregistr\202.",
     .CannotLoadArchive = [](const char* name) { return Formatted("Impossible de charger \"%s\".", name); },
     .CorruptArchive =
         [](const char* name, long wanted, long found) {

@@ -59,6 +59,7 @@ constinit const Edition GermanEdition = {
     .PressEscapeToQuit = " <ESC> dr\201cken, um das Programm zu verlassen.",
     .PressKeyToQuit = " Beliebige Taste dr\201cken, um das Programm zu verlassen.",
     .MapError = "Fehler in der Karte.",
+    .ScoresNotKept = "Die Bestenliste konnte nicht gesichert werden.",
     .CannotLoadArchive = [](const char* name) { return Formatted("Kann Datei \"%s\" nicht laden.", name); },
     .CorruptArchive =
         [](const char* name, long wanted, long found) {

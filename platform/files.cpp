@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t NewFilePermissions = 0666;
+constexpr mode_t ModeBits = 07777;
 
 FileError LastError() {
     switch (errno) {
@@ -64,10 +65,27 @@ FileResult WriteWhole(int descriptor, std::span<const uint8_t> data) {
     return {done};
 }
 
-FileError WriteAndFlush(const fs::path& path, std::span<const uint8_t> contents) {
+// The player may have made a file his own, as the settings with his phone book: its replacement keeps
+// its mode, and its owner and group as far as the system lets us. The new file is never more open than
+// the old one, not even before its contents are in.
+void TakeOver(int descriptor, const struct stat& replaced) {
+    // Only root may give a file away; others may still give it a group of their own.
+    if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) < 0 &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) < 0) {
+        // The file stays ours, with no more access for others than the one it replaces gave.
+    }
+    // After the owner, whose change clears the set-id bits.
+    ::fchmod(descriptor, replaced.st_mode & ModeBits);
+}
+
+// `replaced` is the file that this one is to replace, if there is one.
+FileError WriteAndFlush(const fs::path& path, std::span<const uint8_t> contents,
+                        const struct stat* replaced) {
     ::unlink(path.c_str());
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFilePermissions);
+    const mode_t permissions = replaced ? replaced->st_mode & NewFilePermissions : NewFilePermissions;
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
     if (descriptor < 0) return LastError();
+    if (replaced) TakeOver(descriptor, *replaced);
 
     FileError error = WriteWhole(descriptor, contents).Error;
     if (error == FileError::None) error = ErrorOf(::fsync(descriptor));
@@ -162,10 +180,13 @@ FileError ReplaceFile(std::string_view name, std::span<const uint8_t> contents) 
         return LastError();
     }
 
+    struct stat replaced {};
+    const bool replacing = ::stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+
     // The leading point keeps what a killed program leaves behind out of FindFiles.
     const fs::path aside =
         target.parent_path() / ("." + target.filename().native() + "." + std::to_string(::getpid()));
-    FileError error = WriteAndFlush(aside, contents);
+    FileError error = WriteAndFlush(aside, contents, replacing ? &replaced : nullptr);
     if (error == FileError::None) error = ErrorOf(std::rename(aside.c_str(), target.c_str()));
     if (error == FileError::None) {
         FlushFolder(target.parent_path());

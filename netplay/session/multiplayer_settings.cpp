@@ -196,7 +196,8 @@ void ReadMultiplayerSettings() {
 
 bool WriteMultiplayerSettings() {
     ArchiveFile file(SettingsFileName);
-    std::string text = file.Exists() ? file.ReadText() : std::string();
+    ProfileFile settings(file.Exists() ? file.ReadAll() : ByteBuffer());
+    std::string& text = settings.Text;
 
     ProfilePutInt(PlayerSection, "PhoneIndex", PhoneBookIndex, text);
     ProfilePutInt(PlayerSection, "Color", PlayerColour, text);
@@ -208,7 +209,7 @@ bool WriteMultiplayerSettings() {
     std::vector<std::string> phoneBook;
     for (const PhoneBookEntry& entry : PhoneBookList) phoneBook.push_back(PhoneBookLine(entry));
     PutList(PhoneBookSection, phoneBook, text);
-    return file.Replace(BytesOf(text));
+    return file.Replace(settings.Contents());
 }
 
 void ScanMultiplayerScenarios() {

@@ -127,16 +127,16 @@ void StartScreenAndMouse() {
 }
 
 // Only the first start after the set-up may go straight into a game.
-void NoteFirstStart(RetryFile& file, std::string settings) {
+void NoteFirstStart(RetryFile& file, ProfileFile settings) {
     constexpr size_t AnswerLength = 3;
 
-    const std::string playIntro = ProfileGetString("Intro", "PlayIntro", "Yes", settings, AnswerLength);
+    const std::string playIntro = ProfileGetString("Intro", "PlayIntro", "Yes", settings.Text, AnswerLength);
     if (EqualsIgnoringCase(playIntro, "No")) SpecialOptions.Clear(Special::StartAtOnce);
     if (SpecialOptions.Has(Special::StartAtOnce)) MovieEscapeAllowed = false;
-    SlowPaletteOption = ProfileGetInt("Options", "SlowPalette", 1, settings) != 0;
+    SlowPaletteOption = ProfileGetInt("Options", "SlowPalette", 1, settings.Text) != 0;
 
-    ProfilePutString("Intro", "PlayIntro", "No", settings);
-    if (!file.Replace(BytesOf(settings))) platform::ConsolePrint(ThisEdition.StartUp.CannotWriteSettings);
+    ProfilePutString("Intro", "PlayIntro", "No", settings.Text);
+    if (!file.Replace(settings.Contents())) platform::ConsolePrint(ThisEdition.StartUp.CannotWriteSettings);
 }
 
 }  // namespace
@@ -158,8 +158,8 @@ int RunProgram(const std::vector<std::string_view>& arguments) {
     if (platform::FreeSpace() < LeastDiskSpace) return Refuse(DiskSpaceComplaint(), FatalExitCode);
     if (!settingsFile.Exists()) return Refuse(ThisEdition.StartUp.RunSetUpFirst, 0);
 
-    const std::string settings = settingsFile.ReadText();
-    StartSound(settings);
+    const ProfileFile settings(settingsFile.ReadAll());
+    StartSound(settings.Text);
     NoteFirstStart(settingsFile, settings);
     StartScreenAndMouse();
 

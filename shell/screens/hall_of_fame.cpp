@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/edition.h"
 #include "core/retry_file.h"
 #include "graphics/keyboard.h"
 #include "graphics/page_table.h"
+#include "shell/ui/message_box.h"
 #include "simulation/scenario/scenario.h"
 
 namespace {
@@ -160,5 +162,6 @@ void ShowHallOfFame(int32_t total, int32_t mission) {
     WaitForScoreEffects();
 
     hall[newRow].Name = EnterHallOfFameName({NameX, RowY(newRow)}, NewInk);
-    WriteHallOfFame(hall);
+    // Told as a failed save is: the table on the screen is not what the next one will show.
+    if (!WriteHallOfFame(hall)) ShowMessageBoxTexts(Text::None, ThisEdition.ScoresNotKept, Text::Ok);
 }

@@ -114,8 +114,10 @@ void GameSettings::LoadFromIni() {
 
 bool GameSettings::SaveToIni() const {
     ArchiveFile file(SettingsFileName);
-    std::string text = file.Exists() ? file.ReadText() : std::string();
-    const auto put = [&](std::string_view key, int value) { ProfilePutInt(Section, key, value, text); };
+    ProfileFile settings(file.Exists() ? file.ReadAll() : ByteBuffer());
+    const auto put = [&](std::string_view key, int value) {
+        ProfilePutInt(Section, key, value, settings.Text);
+    };
 
     put("GameSpeed", GameSpeed);
     put("ScrollRate", ScrollRate);
@@ -130,7 +132,7 @@ bool GameSettings::SaveToIni() const {
     put("IsScoreShuffle", IsScoreShuffle);
     put("DeathAnnounce", DeathAnnounce);
     put("FreeScrolling", FreeScrolling);
-    return file.Replace(BytesOf(text));
+    return file.Replace(settings.Contents());
 }
 
 void GameSettings::Apply() const {

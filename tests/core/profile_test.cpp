@@ -89,4 +89,28 @@ TEST(Profile, AValuePutIntoAnyJumbleCanBeReadBack) {
     }
 }
 
+TEST(Profile, AFileIsReadAndChangedAheadOfItsFirstNulAndKeptWholeAfterIt) {
+    using namespace std::string_literals;
+    const struct {
+        std::string file, text, rest;
+    } cases[] = {
+        {"[A]\r\nk=1\r\n", "[A]\r\nk=1\r\n", ""},
+        {"[A]\r\n\0[B]\r\nk=1\r\n\0\xFF"s, "[A]\r\n", "\0[B]\r\nk=1\r\n\0\xFF"s},
+        {"\0[A]\r\n"s, "", "\0[A]\r\n"s},
+        {"", "", ""},
+    };
+    for (const auto& [file, text, rest] : cases) {
+        const ProfileFile whole(BytesOf(file));
+        EXPECT_EQ(whole.Text, text) << testing::PrintToString(file);
+        EXPECT_EQ(whole.Rest, rest) << testing::PrintToString(file);
+        EXPECT_EQ(TextOf(whole.Contents()), file);
+    }
+
+    // A key goes where the next reading finds it, ahead of the NUL, even if it also stands after it.
+    ProfileFile settings(BytesOf("[A]\r\nk=1\r\n\0[B]\r\nk=2\r\n"s));
+    ProfilePutInt("A", "k", 3, settings.Text);
+    ProfilePutInt("B", "k", 4, settings.Text);
+    EXPECT_EQ(TextOf(settings.Contents()), "[A]\r\nk=3\r\n\r\n[B]\r\nk=4\r\n\0[B]\r\nk=2\r\n"s);
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -89,6 +91,40 @@ TEST(Files, AReplacementThatFailsLeavesTheEarlierFileWhole) {
     EXPECT_EQ(error, FileError::NoSpace);
     EXPECT_EQ(folder.ReadText("hallfame.dat"), "second");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
+}
+
+mode_t ModeOf(const char* name) {
+    struct stat status {};
+    ::stat(name, &status);
+    return status.st_mode & 07777;
+}
+
+TEST(Files, AReplacementKeepsTheModeOfTheFileItReplaces) {
+    const GameFolder folder;
+    const mode_t mask = ::umask(022);
+    for (const mode_t mode : {0600, 0640, 0604, 0664, 0666}) {
+        folder.Write("KORVANE.INI", "old");
+        ::chmod("KORVANE.INI", mode);
+        ASSERT_EQ(ReplaceFile("KORVANE.INI", BytesOf("new")), FileError::None);
+        EXPECT_EQ(ModeOf("KORVANE.INI"), mode) << std::oct << mode;
+    }
+    ASSERT_EQ(ReplaceFile("SAVEGAME.000", BytesOf("new")), FileError::None);
+    EXPECT_EQ(ModeOf("SAVEGAME.000"), 0644u);
+    ::umask(mask);
+}
+
+TEST(Files, AReplacementKeepsTheOwnerOfTheFileItReplaces) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const GameFolder folder;
+    constexpr uid_t Owner = 12345;
+    constexpr gid_t Group = 54321;
+    folder.Write("HALLFAME.DAT", "old");
+    ASSERT_EQ(::chown("HALLFAME.DAT", Owner, Group), 0);
+    ASSERT_EQ(ReplaceFile("HALLFAME.DAT", BytesOf("new")), FileError::None);
+    struct stat status {};
+    ASSERT_EQ(::stat("HALLFAME.DAT", &status), 0);
+    EXPECT_EQ(status.st_uid, Owner);
+    EXPECT_EQ(status.st_gid, Group);
 }
 
 TEST(Console, TurnsCodePage437IntoUtf8) {

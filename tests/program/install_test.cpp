@@ -1,10 +1,27 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <tuple>
 
 #include "tests/support/game_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Each file of a folder, by name, as its inode and the time it was last written.
+std::map<std::string, std::tuple<ino_t, time_t, long>> Stamps(const fs::path& folder) {
+    std::map<std::string, std::tuple<ino_t, time_t, long>> stamps;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        struct stat status {};
+        ::stat(entry.path().c_str(), &status);
+        stamps[entry.path().filename()] = {status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    }
+    return stamps;
+}
 
 class InstallGame : public testing::Test {
 protected:
@@ -45,6 +62,18 @@ TEST_F(InstallGame, LeavesItsOwnSetAloneOnceTheUserHasChangedIt) {
     Install("new");
     EXPECT_EQ(folder.ReadText("my game/GENERAL.MIX"), "theirs");
     EXPECT_EQ(folder.ReadText("my game/LOCAL.MIX"), "old");
+}
+
+// As ./play does before every start, also when the player's home has since become read-only.
+TEST_F(InstallGame, WritesNothingWhenNothingHasChanged) {
+    Install("same");
+    const fs::path game = folder.Path() / "my game";
+    const auto before = Stamps(game);
+    fs::permissions(game, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    Install("same");
+    fs::permissions(game, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(Stamps(game), before);
 }
 
 }  // namespace

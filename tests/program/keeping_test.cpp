@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "tests/program/campaign_scripts.h"
@@ -28,7 +29,6 @@ struct KeptFile {
     std::string Earlier;
     std::string Anew;
     size_t FullDisk;   // room for less than the new file
-    bool Complains;    // whether the player is told when it cannot be written
     int Writings = 1;  // how often the script writes the file, of which the last is cut off
 };
 
@@ -50,7 +50,6 @@ const KeptFile KeptFiles[] = {
         .Anew = AllianceBase + "wait 300\nkey escape\nwait 30\nclick 160 87\nwait 30\nclick 100 56  # Here\n"
                                "wait 30\nkey enter\nwait 30\nshot after.ppm\n",
         .FullDisk = 60'000,
-        .Complains = true,
     },
     {
         .Name = "KORVANE.INI",
@@ -59,7 +58,6 @@ const KeptFile KeptFiles[] = {
                 "key escape\nwait 30\nclick 160 107\nwait 30\nclick 240 73  # the speed\nwait 10\n"
                 "click 160 160\nwait 30\nshot after.ppm\n",
         .FullDisk = 100,
-        .Complains = true,
         .Writings = 2,
     },
     {
@@ -68,9 +66,12 @@ const KeptFile KeptFiles[] = {
         .Earlier = "",
         .Anew = AllianceBase + RazeTheOutpost + "type Ada\nkey enter\nwait 30\nshot after.ppm\n",
         .FullDisk = 100,
-        .Complains = false,
     },
 };
+
+// Where the player is told that a file could not be written, and how much of the screen that changes.
+constexpr Rect MessageArea = {40, 40, 240, 120};
+constexpr int MessageSize = 1000;
 
 void PrintTo(const KeptFile& kept, std::ostream* out) {
     *out << kept.Name;
@@ -248,13 +249,25 @@ TEST_P(KeepingTest, OnAFullDiskTheEarlierFileStaysAndThePlayerIsTold) {
     EXPECT_EQ(game_.Folder.Read(kept.Name), earlier_);
     EXPECT_EQ(PartsLeftOf(game_, kept.Name), std::vector<std::string>{});
     const Screenshot failed = PictureOf(shot.Contents());
-    constexpr Rect Box = {40, 40, 240, 120};
-    constexpr int MessageSize = 1000;
-    if (kept.Complains) {
-        EXPECT_GT(failed.PixelsUnlike(shown_, Box), MessageSize);
-    }
+    EXPECT_GT(failed.PixelsUnlike(shown_, MessageArea), MessageSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, KeepingTest, testing::ValuesIn(KeptFiles), NameOf);
+
+// Here the scores cannot be written because a folder has their name.
+TEST(KeepingScores, WhenTheyCannotBeWrittenThePlayerIsToldAndTheFolderStays) {
+    const std::string name = "HALLFAME.DAT";
+    const KeptFile& scores = *std::find_if(std::begin(KeptFiles), std::end(KeptFiles),
+                                           [&](const KeptFile& kept) { return kept.Name == name; });
+    GameProgram written;
+    ASSERT_EQ(written.Run(scores.Anew), 0) << written.Output();
+
+    GameProgram unwritten;
+    unwritten.Folder.Write(name + "/NOTES.TXT", "mine");
+    ASSERT_EQ(unwritten.Run(scores.Anew), 0) << unwritten.Output();
+    EXPECT_EQ(unwritten.Folder.ReadText(name + "/NOTES.TXT"), "mine");
+    EXPECT_EQ(PartsLeftOf(unwritten, name), std::vector<std::string>{});
+    EXPECT_GT(unwritten.Shot("after.ppm").PixelsUnlike(written.Shot("after.ppm"), MessageArea), MessageSize);
+}
 
 }  // namespace

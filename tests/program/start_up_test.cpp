@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "core/archive.h"
 #include "core/text.h"
 #include "tests/program/game_program.h"
@@ -91,6 +93,45 @@ TEST(StartUp, ALongSettingsFileIsKeptWhole) {
     const std::string settings = game.Folder.ReadText("KORVANE.INI");
     EXPECT_TRUE(settings.starts_with(notes));
     EXPECT_THAT(settings.substr(notes.size()), HasSubstr("PlayIntro=No"));
+}
+
+// Reading stops at a NUL; the start's rewrite keeps every byte of the file, and puts the key that it
+// sets where the next start reads it.
+TEST(StartUp, ASettingsFileWithANulKeepsAllButTheKeyThatTheStartSets) {
+    GameProgram installed;
+    ASSERT_EQ(installed.Run("wait 5"), 0) << installed.Output();
+    const std::string fresh = installed.Folder.ReadText("KORVANE.INI");
+    const size_t options = fresh.find("[Options]");
+    ASSERT_NE(options, std::string::npos);
+
+    std::mt19937 random(1);
+    std::string junk(64 * 1024, '\0');
+    for (char& byte : junk) byte = static_cast<char>(random());
+    const size_t nul = junk.find('\0');
+
+    const struct {
+        std::string ahead, rest;
+    } cases[] = {
+        {fresh.substr(0, options), '\0' + fresh.substr(options)},
+        {junk.substr(0, nul), junk.substr(nul)},
+    };
+    for (const auto& [ahead, rest] : cases) {
+        GameProgram game;
+        game.Folder.Write("KORVANE.INI", ahead + rest);
+        ASSERT_EQ(game.Run("wait 5"), 0) << game.Output();
+        EXPECT_EQ(game.Folder.ReadText("KORVANE.INI"), ahead + "\r\n[Intro]\r\nPlayIntro=No\r\n" + rest)
+            << rest.size() << " bytes after the NUL";
+    }
+}
+
+// The player's name and phone book are his own.
+TEST(StartUp, TheSettingsKeepTheModeThatTheirOwnerGaveThem) {
+    GameProgram game;
+    const fs::path settings = game.Folder.Path() / "KORVANE.INI";
+    fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(game.Run("wait 5"), 0) << game.Output();
+    EXPECT_THAT(game.Folder.ReadText("KORVANE.INI"), HasSubstr("PlayIntro=No"));
+    EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(StartUp, TheMenuIsLeftByItsLastButton) {

@@ -122,6 +122,21 @@ TEST(MultiplayerSettings, AreHeldInRangeAndSurviveWriting) {
     }
 }
 
+TEST(MultiplayerSettings, WritingKeepsAllAfterANulAndPutsTheKeysAheadOfIt) {
+    const GameFolder folder;
+    const std::string rest = "\0[MultiPlayer]\r\nHandle=Old\r\n\xFF"s;
+    folder.Write("KORVANE.INI", "[MultiPlayer]\r\nHandle=Ann\r\n" + rest);
+    ReadMultiplayerSettings();
+    PlayerHandle = "Bob";
+    ASSERT_TRUE(WriteMultiplayerSettings());
+
+    const std::string text = folder.ReadText("KORVANE.INI");
+    ASSERT_TRUE(text.ends_with(rest)) << testing::PrintToString(text);
+    EXPECT_LT(text.find("Handle=Bob\r\n"), text.size() - rest.size());
+    ReadMultiplayerSettings();
+    EXPECT_EQ(PlayerHandle, "Bob");
+}
+
 TEST(MultiplayerSettings, KeepThePortWhenItsValueDoesNotParse) {
     const GameFolder folder;
     const auto readPort = [&folder](std::string_view value) {

@@ -67,6 +67,23 @@ TEST_F(Settings, SavingKeepsAllElseInALongFile) {
     EXPECT_TRUE(again.IsScoreShuffle);
 }
 
+TEST_F(Settings, SavingKeepsAllAfterANulAndPutsTheKeysAheadOfIt) {
+    using namespace std::string_literals;
+    const std::string rest = "\0[Notes]\r\nSeen=1\r\n\xFF\0"s;
+    folder.Write(SettingsFileName, "[Options]\r\nVolume=10\r\n" + rest);
+    settings.LoadFromIni();
+    settings.SetScoreShuffle(true);
+    ASSERT_TRUE(settings.SaveToIni());
+
+    const std::string text = folder.ReadText(SettingsFileName);
+    ASSERT_TRUE(text.ends_with(rest)) << testing::PrintToString(text);
+    EXPECT_THAT(text.substr(0, text.size() - rest.size()), HasSubstr("IsScoreShuffle=1\r\n"));
+    GameSettings again;
+    again.LoadFromIni();
+    EXPECT_EQ(again.Volume, 10);
+    EXPECT_TRUE(again.IsScoreShuffle);
+}
+
 TEST_F(Settings, HiddenKeysCountOnlyWithTheirOwnText) {
     Load("TrueNames=1\r\nCombat=Rollcall\r\nPlayers=\r\n");
     EXPECT_EQ(SpecialOptions.Bits(), 0x20u);
