@@ -248,12 +248,14 @@ bool BuildStrip::Recalc() {
 bool BuildStrip::Process(KeyCode key) {
     if (ButtonId(key) == upButton_.GetId()) RequestScroll(-1);
     if (ButtonId(key) == downButton_.GetId()) RequestScroll(1);
-    if (!scrolling_ && scrollRequests_ != 0) StartScroll();
+    return hasJobs_ && WatchJobs();
+}
 
-    const bool scrolled = scrolling_;
-    if (scrolling_) ContinueScroll();
-    const bool updated = hasJobs_ && WatchJobs();
-    return scrolled || updated;
+bool BuildStrip::Scroll() {
+    if (!scrolling_ && scrollRequests_ != 0) StartScroll();
+    if (!scrolling_) return false;
+    ContinueScroll();
+    return true;
 }
 
 // While it scrolls, either way, the top entry is the one that is partly hidden.

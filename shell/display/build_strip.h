@@ -71,8 +71,13 @@ public:
     // Negative is up. The steps are taken one after the other.
     void RequestScroll(int steps) { scrollRequests_ += steps; }
 
-    // Once a frame: scrolls, and sees to what has been finished. True when it must be drawn again.
+    // With each input: takes the scroll buttons' codes, and sees to what has been finished. True when the
+    // strip must be drawn again.
     bool Process(KeyCode key);
+
+    // Once a frame: moves a running scroll on, or starts the next one asked for. True when the strip must
+    // be drawn again.
+    bool Scroll();
 
     void FlagRedraw() { due_ = true; }
     void Draw(bool complete);

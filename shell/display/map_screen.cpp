@@ -41,6 +41,8 @@ void MapScreen::InitInput() {
 
 void MapScreen::HandleInput(KeyCode&, int, int) {}
 
+void MapScreen::Animate() {}
+
 void MapScreen::Draw(bool) {}
 
 void MapScreen::AddButtons(UiControl& control) {

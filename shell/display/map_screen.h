@@ -27,6 +27,10 @@ public:
     virtual void HandleInput(KeyCode& key, int x, int y);
     virtual void Draw(bool complete);
 
+    // Once a game frame, while input comes many times in a frame: each level moves on what it moves by
+    // so much a frame, and calls the level below.
+    virtual void Animate();
+
     static void AddButtons(UiControl& control);
     static void RemoveButtons(UiControl& control);
 

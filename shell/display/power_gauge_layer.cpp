@@ -119,12 +119,12 @@ void PowerGaugeLayer::FlagCellsForRedraw(CellNumber origin, CellOffsets offsets)
     RadarLayer::FlagCellsForRedraw(origin, offsets);
 }
 
-void PowerGaugeLayer::HandleInput(KeyCode& key, int x, int y) {
+void PowerGaugeLayer::Animate() {
     if (IsSidebarShown()) {
         if (drain_.Follow(LocalHouse->PowerDrain)) FlagPowerGauge();
         if (output_.Follow(LocalHouse->PowerOutput)) FlagPowerGauge();
     }
-    RadarLayer::HandleInput(key, x, y);
+    RadarLayer::Animate();
 }
 
 void PowerGaugeLayer::Draw(bool complete) {

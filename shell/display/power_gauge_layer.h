@@ -40,7 +40,7 @@ public:
     void InitOnce() override;
     void ResetForScenario() override;
     void Fields(SavedRecord& record) override;
-    void HandleInput(KeyCode& key, int x, int y) override;
+    void Animate() override;
     void Draw(bool complete) override;
     void FlagCellsForRedraw(CellNumber origin, CellOffsets offsets) override;
 

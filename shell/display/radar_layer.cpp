@@ -191,12 +191,15 @@ void RadarLayer::SwitchAtOnce(bool on) {
 }
 
 void RadarLayer::HandleInput(KeyCode& key, int x, int y) {
-    if (IsMapShown() && pulse_ > 0) Pulse();
-    if (IsSwitching()) MoveCover();
-
     // Flagged cells must not wait until something else is drawn.
     if (IsMapShown() && radarDue_) RequestRedraw(Redraw::Partial);
     TacticalDisplay::HandleInput(key, x, y);
+}
+
+void RadarLayer::Animate() {
+    if (IsMapShown() && pulse_ > 0) Pulse();
+    if (IsSwitching()) MoveCover();
+    TacticalDisplay::Animate();
 }
 
 void RadarLayer::MoveCover() {

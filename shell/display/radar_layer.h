@@ -61,6 +61,7 @@ public:
     void ResetForScenario() override;
     void Fields(SavedRecord& record) override;
     void HandleInput(KeyCode& key, int x, int y) override;
+    void Animate() override;
     void Draw(bool complete) override;
     bool RevealCell(CellNumber cell, PlayerHouse* house) override;
     CellNumber CellAtPixel(int x, int y) override;

@@ -158,6 +158,13 @@ void SidebarLayer::HandleInput(KeyCode& key, int x, int y) {
     PowerGaugeLayer::HandleInput(key, x, y);
 }
 
+void SidebarLayer::Animate() {
+    for (BuildStrip& strip : strips_) {
+        if (strip.Scroll()) FlagSidebarRedraw();
+    }
+    PowerGaugeLayer::Animate();
+}
+
 void SidebarLayer::HandleSidebarKey(KeyCode& key) {
     if (IsPressOf(key, ArrowUp) || IsPressOf(key, ArrowDown)) {
         for (BuildStrip& strip : strips_) strip.RequestScroll(IsPressOf(key, ArrowUp) ? -1 : 1);

@@ -24,6 +24,7 @@ public:
     void LoadTheater(Theater theater) override;
     void Fields(SavedRecord& record) override;
     void HandleInput(KeyCode& key, int x, int y) override;
+    void Animate() override;
     void Draw(bool complete) override;
     void FlagCellsForRedraw(CellNumber origin, CellOffsets offsets) override;
 

@@ -98,8 +98,12 @@ void TabStripLayer::HandleInput(KeyCode& key, int x, int y) {
         }
         SetDefaultCursor(CursorKind::Normal);
     }
-    if (credits_.Step()) RequestRedraw(Redraw::Partial);
     SidebarLayer::HandleInput(key, x, y);
+}
+
+void TabStripLayer::Animate() {
+    if (credits_.Step()) RequestRedraw(Redraw::Partial);
+    SidebarLayer::Animate();
 }
 
 void TabStripLayer::Draw(bool complete) {

@@ -30,9 +30,11 @@ public:
     void InitOnce() override;
     void Fields(SavedRecord& record) override;
     void HandleInput(KeyCode& key, int x, int y) override;
+    void Animate() override;
     void Draw(bool complete) override;
 
     void TabClicked(Tab tab);
+    int ShownCredits() const { return credits_.Shown(); }
 
 private:
     CreditsCounter credits_;

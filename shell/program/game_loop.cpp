@@ -37,7 +37,12 @@ void ServeBackground() {
     PollNetwork();
 }
 
-// Input is read and the screen is drawn many times in a frame; the world changes only once.
+bool IsMapScreenServed() {
+    return !PlaybackActive && DialogRequest == RequestedDialog::None;
+}
+
+// Input is read and the screen is drawn many times in a frame; the world and the display's animations move
+// on only once.
 void WaitForFrameTimer() {
     if (FrameCountdown.HasRunOut()) platform::IdleWithoutRest();
     while (!FrameCountdown.HasRunOut()) {
@@ -105,6 +110,7 @@ bool RunGameFrame() {
         ThemeMusic.QueueTheme(ThemeId::Next);
     FrameCountdown.Set(UserSettings.GameSpeed);
 
+    if (IsMapScreenServed()) MapDisplay.Animate();
     ServeMapScreen();
     if (PlaybackActive) RecordPlaybackStep();
     RunFrameLogic();
@@ -123,7 +129,7 @@ bool RunGameFrame() {
 }
 
 void ServeMapScreen() {
-    if (PlaybackActive || DialogRequest != RequestedDialog::None) return;
+    if (!IsMapScreenServed()) return;
     if (const KeyCode key = MapDisplay.Input()) HandleCommandKey(key);
     MapDisplay.Render();
 }

@@ -109,6 +109,7 @@ protected:
 
     void Run(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
+            MapDisplay.Animate();
             MapDisplay.Input();
             MapDisplay.Render();
             game_.RunFrame();

@@ -21,6 +21,7 @@ protected:
     void ExpectNothingStale(int frames, std::string_view during) {
         for (int frame = 0; frame < frames; ++frame) {
             game_.RunFrame();
+            MapDisplay.Animate();
             ASSERT_EQ(StalePanelPixels(), "") << during << ", frame " << frame;
         }
     }
@@ -251,7 +252,7 @@ TEST_F(PanelsTest, AStripHolds25EntriesAndScrollsNoFurtherThanTheLast) {
     for (int id = 0; id < 6; ++id) strip.AddEntry(ClassId::StructureKind, id);
     strip.RequestScroll(5);
     int frames = 0;
-    while (strip.Process({})) ++frames;
+    while (strip.Scroll()) ++frames;
     EXPECT_EQ(frames, 6);
     EXPECT_EQ(strip.TopEntry(), 2);
 
