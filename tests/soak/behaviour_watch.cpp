@@ -1,17 +1,20 @@
 #include "tests/soak/behaviour_watch.h"
 
+#include <type_traits>
+
 #include "core/text.h"
 #include "world/pools.h"
 
 namespace {
 
 constexpr std::array BehaviourNames = {
-    "harvest",   "dock",        "produce",        "place",  "fly",
-    "land",      "rearm",       "repair-air",     "walk",   "soldier-fire",
-    "form-team", "launch-team", "spring-trigger", "arrive", "fire-special"};
+    "harvest",   "dock",        "produce",        "place",        "fly",
+    "land",      "rearm",       "repair-air",     "soldier-walk", "soldier-fire",
+    "form-team", "launch-team", "spring-trigger", "reinforce",    "fire-special"};
 static_assert(BehaviourNames.size() == static_cast<size_t>(Behaviour::Count));
 
 constexpr std::array KindClassNames = {"vehicle-kinds", "soldier-kinds", "aircraft-kinds", "building-kinds"};
+static_assert(KindClassNames.size() == BehaviourWatch::KindClasses);
 
 constexpr std::array SpecialWeapons = {SpecialWeapon::IonCannon, SpecialWeapon::NuclearMissile,
                                        SpecialWeapon::Airstrike};
@@ -65,7 +68,7 @@ void BehaviourWatch::Watch() {
     WatchTriggers();
     WatchSpecialWeapons();
 
-    const std::array<const Looks*, 4> classes = {&vehicles, &soldiers, &aircraft, &structures};
+    const std::array<const Looks*, KindClasses> classes = {&vehicles, &soldiers, &aircraft, &structures};
     for (size_t i = 0; i < classes.size(); ++i) {
         for (const auto& [slot, look] : *classes[i]) kindsSeen_[i].insert(look.Kind);
     }
@@ -78,8 +81,8 @@ void BehaviourWatch::Watch() {
 void BehaviourWatch::CompareVehicles(const Looks& now) {
     for (const auto& [slot, look] : now) {
         const Look& before = Before(vehicles_, slot, look);
-        if (look.Load > before.Load) Count(Behaviour::Harvest);
-        if (look.Load == 0 && before.Load > 0) Count(Behaviour::Dock);
+        if (look.Load > before.Load) Note(Behaviour::Harvest);
+        if (look.Load == 0 && before.Load > 0) Note(Behaviour::Dock);
     }
     CompareArrivals(vehicles_, now);
 }
@@ -87,8 +90,8 @@ void BehaviourWatch::CompareVehicles(const Looks& now) {
 void BehaviourWatch::CompareSoldiers(const Looks& now) {
     for (const auto& [slot, look] : now) {
         const Look& before = Before(soldiers_, slot, look);
-        if (!look.OffMap && look.Coord != before.Coord) Count(Behaviour::InfantryMove);
-        if (look.Reload > before.Reload) Count(Behaviour::InfantryFire);
+        if (!look.OffMap && look.Coord != before.Coord) Note(Behaviour::SoldierWalk);
+        if (look.Reload > before.Reload) Note(Behaviour::SoldierFire);
     }
     CompareArrivals(soldiers_, now);
 }
@@ -96,27 +99,27 @@ void BehaviourWatch::CompareSoldiers(const Looks& now) {
 void BehaviourWatch::CompareAircraft(const Looks& now) {
     for (const auto& [slot, look] : now) {
         const Look& before = Before(aircraft_, slot, look);
-        if (!look.OffMap && look.Altitude > 0 && look.Coord != before.Coord) Count(Behaviour::Fly);
-        if (!look.OffMap && look.Altitude == 0 && before.Altitude > 0) Count(Behaviour::Land);
-        if (look.Altitude == 0 && look.Ammo > before.Ammo) Count(Behaviour::Rearm);
-        if (look.Strength > before.Strength) Count(Behaviour::RepairAircraft);
+        if (!look.OffMap && look.Altitude > 0 && look.Coord != before.Coord) Note(Behaviour::Fly);
+        if (!look.OffMap && look.Altitude == 0 && before.Altitude > 0) Note(Behaviour::Land);
+        if (look.Altitude == 0 && look.Ammo > before.Ammo) Note(Behaviour::Rearm);
+        if (look.Strength > before.Strength) Note(Behaviour::RepairAircraft);
     }
-    CompareArrivals(aircraft_, now);
 }
 
 // A house's building exists off the map from the start of its job.
 void BehaviourWatch::CompareStructures(const Looks& now) {
     for (const auto& [slot, look] : now) {
         const Look& before = Before(structures_, slot, look);
-        if (before.OffMap && !look.OffMap) Count(Behaviour::Place);
+        if (before.OffMap && !look.OffMap) Note(Behaviour::Place);
     }
 }
 
-// Reinforcements, and what an airfield's cargo plane brings, start on the map but outside its window.
+// Reinforcements start on the map but outside its window. Aircraft are left out: an air strike's planes
+// come in the same way.
 void BehaviourWatch::CompareArrivals(const Looks& before, const Looks& now) {
     for (const auto& [slot, look] : now) {
         const Look& earlier = Before(before, slot, look);
-        if (!earlier.OffMap && !earlier.InsideMap && look.InsideMap) Count(Behaviour::Arrive);
+        if (!earlier.OffMap && !earlier.InsideMap && look.InsideMap) Note(Behaviour::Reinforce);
     }
 }
 
@@ -126,7 +129,7 @@ void BehaviourWatch::WatchJobs() {
         const int slot = ProductionJobPool.IndexOf(&job);
         complete[slot] = job.IsComplete();
         const auto before = jobsComplete_.find(slot);
-        if (job.IsComplete() && (before == jobsComplete_.end() || !before->second)) Count(Behaviour::Produce);
+        if (job.IsComplete() && (before == jobsComplete_.end() || !before->second)) Note(Behaviour::Produce);
     }
     jobsComplete_ = std::move(complete);
 }
@@ -137,9 +140,8 @@ void BehaviourWatch::WatchTeams() {
         const int slot = TeamPool.IndexOf(&team);
         launched[slot] = team.Launched;
         const auto before = teamsLaunched_.find(slot);
-        if (before == teamsLaunched_.end()) Count(Behaviour::FormTeam);
-        if (team.Launched && (before == teamsLaunched_.end() || !before->second))
-            Count(Behaviour::LaunchTeam);
+        if (before == teamsLaunched_.end()) Note(Behaviour::FormTeam);
+        if (team.Launched && (before == teamsLaunched_.end() || !before->second)) Note(Behaviour::LaunchTeam);
     }
     teamsLaunched_ = std::move(launched);
 }
@@ -153,12 +155,12 @@ void BehaviourWatch::WatchTriggers() {
         const auto before = triggers_.find(slot);
         const bool same = before != triggers_.end() && before->second.first == trigger.Name;
         if (same && trigger.Event == TriggerEvent::Time && trigger.Data > before->second.second) {
-            Count(Behaviour::SpringTrigger);
+            Note(Behaviour::SpringTrigger);
         }
     }
     for (const auto& [slot, trigger] : triggers_) {
         const auto now = triggers.find(slot);
-        if (now == triggers.end() || now->second.first != trigger.first) Count(Behaviour::SpringTrigger);
+        if (now == triggers.end() || now->second.first != trigger.first) Note(Behaviour::SpringTrigger);
     }
     triggers_ = std::move(triggers);
 }
@@ -174,7 +176,7 @@ void BehaviourWatch::WatchSpecialWeapons() {
             charges[key] = {charge.Ready, charge.OneShot};
             const auto before = charges_.find(key);
             if (before == charges_.end() || !before->second.Ready || charge.Ready) continue;
-            if (charge.Present || before->second.OneShot) Count(Behaviour::FireSpecial);
+            if (charge.Present || before->second.OneShot) Note(Behaviour::FireSpecial);
         }
     }
     charges_ = std::move(charges);

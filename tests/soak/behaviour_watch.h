@@ -4,14 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "core/enums.h"
 
 enum class Behaviour : uint8_t {
     Harvest,         // a harvester took a bite of Xeronite
@@ -22,18 +21,20 @@ enum class Behaviour : uint8_t {
     Land,            // an aircraft came down to the ground
     Rearm,           // a landed aircraft's ammunition grew
     RepairAircraft,  // an aircraft's strength grew
-    InfantryMove,    // a soldier moved
-    InfantryFire,    // a soldier fired
+    SoldierWalk,     // a soldier moved
+    SoldierFire,     // a soldier fired
     FormTeam,        // a team came into being
     LaunchTeam,      // a team set out for the first time
     SpringTrigger,   // a timed trigger came round, or a trigger was used up
-    Arrive,          // a unit came in over the edge of the map window
+    Reinforce,       // a vehicle or a soldier came in over the edge of the map window
     FireSpecial,     // an ion cannon, an air strike or a nuclear missile was fired
     Count
 };
 
 class BehaviourWatch {
 public:
+    static constexpr size_t KindClasses = 4;  // vehicles, soldiers, aircraft and buildings
+
     // Takes the world as it is now for the first frame's "before".
     BehaviourWatch();
 
@@ -77,7 +78,7 @@ private:
     void WatchTeams();
     void WatchTriggers();
     void WatchSpecialWeapons();
-    void Count(Behaviour behaviour) { ++counts_[static_cast<size_t>(behaviour)]; }
+    void Note(Behaviour behaviour) { ++counts_[static_cast<size_t>(behaviour)]; }
 
     std::array<int, static_cast<size_t>(Behaviour::Count)> counts_{};
     Looks vehicles_, soldiers_, aircraft_, structures_;
@@ -88,6 +89,6 @@ private:
         bool Ready = false;
         bool OneShot = false;
     };
-    std::map<std::pair<int, int>, Charge> charges_;        // by house slot and weapon
-    std::array<std::set<std::string_view>, 4> kindsSeen_;  // vehicles, soldiers, aircraft, buildings
+    std::map<std::pair<int, int>, Charge> charges_;  // by house slot and weapon
+    std::array<std::set<std::string_view>, KindClasses> kindsSeen_;
 };
