@@ -19,7 +19,8 @@ template <class Enum> constexpr bool IsInRange(Enum value) {
 }
 
 // for (const HouseId house : AllOf<HouseId>) ...
-template <class Enum> inline constexpr auto AllOf = [] {
+template <class Enum>
+inline constexpr auto AllOf = [] {
     std::array<Enum, CountOf<Enum>> values{};
     for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<Enum>(i);
     return values;

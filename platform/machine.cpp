@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -62,9 +62,10 @@ void LoadScript(const std::string& path) {
     if (!file || std::filesystem::is_directory(path, ignored)) {
         StopWithMessage(path + ": the script cannot be read");
     }
-    std::ostringstream text;
-    text << file.rdbuf() << "\nquit\n";
-    if (const auto error = AppendScript(text.str())) {
+    // Not streamed into a text: an empty file would set the text's fail bit, and the closing quit be lost.
+    std::string text{std::istreambuf_iterator<char>(file.rdbuf()), {}};
+    text += "\nquit\n";
+    if (const auto error = AppendScript(text)) {
         StopWithMessage(path + ": line " + std::to_string(error->Line) + ": " + error->Message);
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "media/movie/movie_handle.h"
@@ -133,7 +134,8 @@ TEST(MovieWriter, NumbersEntriesInTheOrderOfTheBlocksAndPacksAPaletteThatShrinks
     writer.AddFrame(ByteBuffer{1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 1, 1, 1, 1, 1, 5, 6, 7, 8, 9, 9, 9, 2});
     const ByteBuffer movie = writer.Build();
     const auto holds = [&](const ByteBuffer& chunk) {
-        return std::ranges::search(movie, chunk).begin() != movie.end();
+        // Not std::ranges::search: Clang 14 cannot compile its subrange from the GCC 12 library.
+        return std::search(movie.begin(), movie.end(), chunk.begin(), chunk.end()) != movie.end();
     };
     EXPECT_TRUE(holds(WriteMovieChunk(MovieChunk::Pointers, ByteBuffer{0, 1, 2, 0, 0, 0})));
     EXPECT_TRUE(holds(WriteMovieChunk(MovieChunk::PackedPalette, formats::LzPack(ByteBuffer(768)))));

@@ -153,6 +153,8 @@ TEST(MachineDeathTest, EndsWithItsScriptOrAtTheScriptsFault) {
     EXPECT_EXIT(RunWithScript(path), ExitedWithCode(1), "cannot be read");
     std::ofstream(path) << "wait 600";
     EXPECT_EXIT(RunWithScript(path), ExitedWithCode(0), "^$");
+    std::ofstream(path).close();  // empty
+    EXPECT_EXIT(RunWithScript(path), ExitedWithCode(0), "^$");
     std::ofstream(path) << "wait 600\nwiat 1\n";
     EXPECT_EXIT(RunWithScript(path), ExitedWithCode(1), "line 2: unknown command \"wiat\"");
     std::filesystem::remove(path);

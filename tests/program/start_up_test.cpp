@@ -134,6 +134,12 @@ TEST(StartUp, TheSettingsKeepTheModeThatTheirOwnerGaveThem) {
     EXPECT_EQ(fs::status(settings).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(StartUp, AnEmptyScriptEndsTheProgram) {
+    GameProgram game;
+    game.Start("");
+    EXPECT_EQ(game.Finish(std::chrono::seconds(30)), 0) << game.Output();
+}
+
 TEST(StartUp, TheMenuIsLeftByItsLastButton) {
     GameProgram game;
     ASSERT_EQ(game.Run(std::string(ToTheMenu) + "key up\nkey enter\nwait 600\nshot after.ppm"), 0)

@@ -813,7 +813,11 @@ TEST_F(SerialSetup, NegotiationMakesTheLaterCallerJoin) {
         {100, 0, Negotiation::Host},
     };
     for (const auto& [tick, stamp, outcome] : cases) {
-        if (stamp) At(tick_ + tick, [&] { Send({.Kind = SerialKind::Connect, .TimeStamp = *stamp}); });
+        // A copy, since Clang 14 lets no lambda capture a structured binding.
+        if (stamp) {
+            At(tick_ + tick,
+               [this, timeStamp = *stamp] { Send({.Kind = SerialKind::Connect, .TimeStamp = timeStamp}); });
+        }
         heard_.clear();
         EXPECT_EQ(NullModemNegotiate(), outcome) << tick;
         EXPECT_EQ(heard_.size(), tick < 80 && stamp ? 0u : 1u) << tick;
