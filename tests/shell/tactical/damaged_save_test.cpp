@@ -149,4 +149,18 @@ TEST_F(DamagedSave, IsRefusedWhicheverFieldIsBadAndTheGameGoesOnAsItWas) {
     EXPECT_TRUE(ReadSavedGame(1));
 }
 
+// The file is tried on a display of its own, whose view must not reach the screen.
+TEST_F(DamagedSave, LeavesTheViewWhereItWas) {
+    ASSERT_TRUE(MapDisplay.IsSidebarShown());
+    ByteBuffer damaged = Save();
+    damaged[SavedLayout(damaged).WinMovie] = '/';
+    game_.Folder.Write("SAVEGAME.002", damaged);
+    MapDisplay.Activate(Switch::Off);
+    const Rect view = MapDisplay.ViewArea();
+    ASSERT_EQ(TextWindowTable[WindowId::Tactical].Area(), view);
+
+    EXPECT_FALSE(ReadSavedGame(2));
+    EXPECT_EQ(TextWindowTable[WindowId::Tactical].Area(), view);
+}
+
 }  // namespace
