@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 class PlayerHouse;
 class Record;
@@ -31,11 +32,13 @@ extern bool SelectionVoice;
 // Above 0 while a scenario or reinforcements are placed: placing then skips its tests.
 extern int SetupNesting;
 
-// Gives a variable a value until the end of the scope.
+// Gives a variable a value until the end of the scope. The value it had is moved aside, so that a pool
+// keeps its objects where they are.
 template <class Value> class ScopedValue {
 public:
-    ScopedValue(Value& variable, Value value) : variable_(variable), saved_(variable) { variable = value; }
-    ~ScopedValue() { variable_ = saved_; }
+    ScopedValue(Value& variable, Value value)
+        : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
+    ~ScopedValue() { variable_ = std::move(saved_); }
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;
 

@@ -2,6 +2,7 @@
 // or asks the local player something: none may steer a linked game.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "world/geometry.h"
 #include "world/kinds/ids.h"
 
+class CellMap;
 class MapEntity;
 class PlayerHouse;
 class Structure;
@@ -128,6 +130,10 @@ void PlaySecondSideEnding();
 
 // Once a saved game is whole: stops the edge scrolling, and takes up a placement that was under way.
 void ResumeDisplayAfterLoad();
+
+// A display of the same make as the one on the screen, apart from it and from the rest of the shell. A
+// saved game is read into one first, to try it.
+std::unique_ptr<CellMap> MakeSpareMapDisplay();
 
 // Defined by netplay.
 

@@ -124,10 +124,10 @@ void TacticalDisplay::Fields(SavedRecord& record) {
     corner_ = corner;
     targeting_ = static_cast<SpecialWeapon>((targetingLow ? 1 : 0) | (targetingHigh ? 2 : 0));
     bandShown_ = bandArmed_ = false;  // the button that held it is long up
-    PlaceViewOnScreen();
 }
 
 void TacticalDisplay::ResumeAfterLoad() {
+    PlaceViewOnScreen();
     SetViewPosition(desiredPosition_);
     if (Structure* building = As<Structure>(pendingObject_)) {
         StartPlacement(*building, placingHouse_, cursorCell_);

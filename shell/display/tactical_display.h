@@ -47,7 +47,8 @@ public:
     void HandleInput(KeyCode& key, int x, int y) override;
     void Draw(bool complete) override;
 
-    // Once a saved game is whole: takes up a placement that was under way.
+    // Once a saved game is whole: puts the view on the screen and takes up a placement that was under
+    // way. Reading the record touches nothing outside the display, since a spare one tries each file.
     virtual void ResumeAfterLoad();
 
     // The view. Its position is its top-left corner on the map, and its size is in map units.

@@ -35,6 +35,10 @@ void PushNormalCursor() { MapDisplay.PushCursor(CursorKind::Normal); }
 void ResumeDisplayAfterLoad() { MapDisplay.ResumeAfterLoad(); }
 // clang-format on
 
+std::unique_ptr<CellMap> MakeSpareMapDisplay() {
+    return std::make_unique<MouseLayer>();
+}
+
 void StartPlacement(Structure& building, HouseId house, CellNumber cell) {
     MapDisplay.StartPlacement(building, house, cell);
 }

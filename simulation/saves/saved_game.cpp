@@ -88,7 +88,7 @@ bool ReadSavedGame(int slot) {
     const std::optional<SavedGameTitle> title = TitleOf(contents);
     if (!title || !title->OfThisVersion) return false;
     const Bytes world = Bytes(contents).subspan(TitleSize);
-    if (!IsSavedWorldWhole(world)) return false;
+    if (!IsSavedWorldReadable(world)) return false;
 
     RequireDisc(DiscOf(*title));
     InsistOnRequiredDisc();
@@ -96,6 +96,7 @@ bool ReadSavedGame(int slot) {
     ClearEventQueues();
     ClearPendingMissionEnds();
     if (!ReadSavedWorld(world)) {
+        // These very bytes passed the same checks a moment ago; a world that fails now is no world at all.
         ResetWorld();
         GameInProgress = false;
         return false;

@@ -22,8 +22,8 @@ std::string SavedGameFileName(int slot);
 // Never alters the game. When it fails, what the slot held before is whole.
 bool WriteSavedGame(int slot, std::string_view description);
 
-// A file that is missing, cut short or of another version is refused with the running game untouched.
-// Damage that shows only later leaves the world empty, with no LocalHouse, and ends the game.
+// A file that the load would refuse anywhere, for any field, is refused with the running game untouched:
+// the whole of it is read and checked first, while the live world waits aside.
 bool ReadSavedGame(int slot);
 
 // Nothing for a file that is missing or cut short, or whose description is unreadable.

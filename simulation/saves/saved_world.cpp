@@ -1,12 +1,16 @@
 #include "simulation/saves/saved_world.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "simulation/houses/base_plan.h"
 #include "simulation/scenario/mission_score.h"
 #include "simulation/scenario/scenario.h"
+#include "world/game_state.h"
 #include "world/kinds/kind_shapes.h"
+#include "world/map/cell_map.h"
+#include "world/needs.h"
 #include "world/pools.h"
 #include "world/saved_record.h"
 #include "world/selection.h"
@@ -16,7 +20,6 @@ namespace {
 constexpr uint32_t DisplayRecordSize = 1432;
 constexpr uint32_t CellRecordSize = 33;
 constexpr uint32_t ScoreRecordSize = 48;
-constexpr size_t StoredRefSize = 4;
 
 // Leaves the frame counter room to go on.
 constexpr int32_t LatestFrame = 1 << 30;
@@ -51,11 +54,13 @@ bool CellNeedsSaving(MapCell& cell) {
            std::any_of(cell.Overlappers.begin(), cell.Overlappers.end(), IsLive);
 }
 
-// The field list of the whole world.
+// The field list of the whole world. Reading fills the map display that it is given, and the pools, lists
+// and globals. The theater's pictures and kinds are shared, so only a read into WorldMap loads them.
 class SavedWorld : private SavedRecord {
 public:
-    explicit SavedWorld(ByteReader& reader) : SavedRecord(reader), input_(&reader) {}
-    explicit SavedWorld(ByteWriter& writer) : SavedRecord(writer), output_(&writer) {}
+    SavedWorld(ByteReader& reader, CellMap& display)
+        : SavedRecord(reader), input_(&reader), display_(display) {}
+    explicit SavedWorld(ByteWriter& writer) : SavedRecord(writer), output_(&writer), display_(WorldMap) {}
 
     bool Transfer() {
         Map();
@@ -90,28 +95,28 @@ private:
     }
 
     void Map() {
-        Theater theater = WorldMap.CurrentTheater();
+        Theater theater = display_.CurrentTheater();
         Enum8(theater);
-        if (IsReading() && Ok()) {
+        if (IsReading() && Ok() && &display_ == &WorldMap) {
             WorldMap.LoadTheater(theater);
             LoadTheaterKindShapes(theater);
         }
-        Framed(WorldMap, DisplayRecordSize);
-        Require(WorldMap.CurrentTheater() == theater);
+        Framed(display_, DisplayRecordSize);
+        Require(display_.CurrentTheater() == theater);
         Cells();
     }
 
     void Cells() {
         std::vector<CellNumber> numbers;
         for (CellNumber number = 0; !IsReading() && number < MapCellCount; ++number) {
-            if (CellNeedsSaving(WorldMap[number])) numbers.push_back(number);
+            if (CellNeedsSaving(display_[number])) numbers.push_back(number);
         }
         numbers.resize(Count(numbers.size(), MapCellCount));
         for (CellNumber& number : numbers) {
             Cell16(number);
             if (!Ok()) return;
-            Framed(WorldMap[number], CellRecordSize);
-            if (WorldMap[number].HasTrigger) Ref32(CellTriggerTable[number]);
+            Framed(display_[number], CellRecordSize);
+            if (display_[number].HasTrigger) Ref32(CellTriggerTable[number]);
         }
     }
 
@@ -186,65 +191,75 @@ private:
 
     ByteReader* input_ = nullptr;
     ByteWriter* output_ = nullptr;
+    CellMap& display_;
     bool sizesMatch_ = true;
 };
 
-// Passes over a saved world by its counts and lengths alone.
-class Skimmer {
-public:
-    explicit Skimmer(Bytes saved) : reader_(saved) {}
+// A pool that is empty, but has room for as many objects.
+template <class Object> IndexedObjectPool<Object> EmptyPoolLike(const IndexedObjectPool<Object>& pool) {
+    IndexedObjectPool<Object> empty;
+    empty.SetCapacity(std::max(pool.Capacity(), 0));  // which the optimiser can't tell is never below 0
+    return empty;
+}
 
-    bool ReachesTheEnd() {
-        reader_.Skip(sizeof(Theater));
-        Framed(DisplayRecordSize);
-        Repeated([this] { Cell(); });
-        ForEachSavedPool([this](auto&, uint32_t recordSize) {
-            Repeated([this, recordSize] {
-                reader_.Skip(sizeof(int32_t));
-                Framed(recordSize);
-            });
-        });
-        for (size_t list = 0; list <= CountOf<LayerId>; ++list) Entries(StoredRefSize);
-        Framed(ScoreRecordSize);
-        reader_.Skip(AheadOfPlanNodes);
-        Entries(PlanNodeSize);
-        reader_.Skip(AheadOfSelection);
-        Entries(StoredRefSize);
-        reader_.Skip(BehindSelection);
-        return reader_.Ok() && (reader_.AtEnd() || reader_.Remaining() >= MovieNameSize);
+// The live world, set aside while a saved one is read in its place: all that reading fills in but the map
+// display, which has a spare. Its objects stay where they are, so every pointer to them holds when they
+// come back.
+class LiveWorldAside {
+public:
+    LiveWorldAside() {
+        ForEachSavedPool([this](auto& pool, uint32_t) { Keep(pool, EmptyPoolLike(pool)); });
+        Keep(HouseTriggers, {});
+        Keep(CellTriggerTable, {});
+        Keep(LogicList, {});
+        Keep(RenderLayers, {});
+        Keep(SelectionList, {});
+        Keep(MissionScore, {});
+        Keep(ComputerBasePlan, {});
+
+        // The globals block.
+        KeepAsTheyAre(LocalHouse, ScenarioNumber, GameFrame, WinMovie, LoseMovie, WaypointTable,
+                      ScenarioDirection, ScenarioVariant, CarriedCredits, CarryOverFraction,
+                      ScenarioBuildLevel, BriefMovie, ViewBookmarks, EventGraceFrames, BriefingText,
+                      ActionMovie);
     }
+
+    ~LiveWorldAside() {
+        while (!kept_.empty()) kept_.pop_back();
+    }
+
+    LiveWorldAside(const LiveWorldAside&) = delete;
+    LiveWorldAside& operator=(const LiveWorldAside&) = delete;
 
 private:
-    static constexpr size_t AheadOfPlanNodes = 5;
-    static constexpr size_t PlanNodeSize = 5;
-    static constexpr size_t AheadOfSelection = 40;
-    static constexpr size_t BehindSelection = 608;
-    static constexpr uint8_t CellTriggerFlag = 0x10;
+    struct Kept {
+        virtual ~Kept() = default;
+    };
 
-    template <class Skip> void Repeated(Skip skip) {
-        for (uint32_t left = reader_.U32(); left > 0 && reader_.Ok(); --left) skip();
+    template <class Value> struct KeptValue final : Kept {
+        KeptValue(Value& global, Value standIn) : Aside(global, std::move(standIn)) {}
+        ScopedValue<Value> Aside;
+    };
+
+    template <class Value> void Keep(Value& global, Value standIn) {
+        kept_.push_back(std::make_unique<KeptValue<Value>>(global, std::move(standIn)));
     }
 
-    void Entries(size_t size) { reader_.Skip(reader_.U32() * size); }
-
-    Bytes Framed(uint32_t size) {
-        if (reader_.U32() != size) reader_.Fail();
-        return reader_.Take(size);
+    template <class... Values> void KeepAsTheyAre(Values&... globals) {
+        (Keep(globals, Values(globals)), ...);
     }
 
-    void Cell() {
-        reader_.Skip(sizeof(CellNumber));
-        const uint8_t flags = ByteReader(Framed(CellRecordSize)).U8();
-        if (flags & CellTriggerFlag) reader_.Skip(StoredRefSize);
-    }
-
-    ByteReader reader_;
+    std::vector<std::unique_ptr<Kept>> kept_;
 };
 
 }  // namespace
 
-bool IsSavedWorldWhole(Bytes saved) {
-    return Skimmer(saved).ReachesTheEnd();
+bool IsSavedWorldReadable(Bytes saved) {
+    const LiveWorldAside aside;
+    const std::unique_ptr<CellMap> display = MakeSpareMapDisplay();
+    display->CreateCells();
+    ByteReader reader(saved);
+    return SavedWorld(reader, *display).Transfer() && IsWorldSound();
 }
 
 bool WriteSavedWorld(ByteWriter& writer) {
@@ -253,5 +268,5 @@ bool WriteSavedWorld(ByteWriter& writer) {
 
 bool ReadSavedWorld(Bytes saved) {
     ByteReader reader(saved);
-    return SavedWorld(reader).Transfer() && IsWorldSound();
+    return SavedWorld(reader, WorldMap).Transfer() && IsWorldSound();
 }

@@ -6,8 +6,9 @@
 // More than all the pools hold together, and so more than any list or chain without repeats.
 inline constexpr size_t MostMapObjects = 2048;
 
-// Whether the counts and lengths add up, which can be told without touching the world.
-bool IsSavedWorldWhole(Bytes saved);
+// Whether ReadSavedWorld would take it: it is read in full, with every check, while the live world waits
+// aside, untouched.
+bool IsSavedWorldReadable(Bytes saved);
 
 // Both are false for a world that could not be played on. Reading needs an empty world, and may leave
 // it half filled.

@@ -61,6 +61,71 @@ TEST(Campaign, AScriptAlwaysGivesTheSamePicture) {
     EXPECT_EQ(first.Shot("base.ppm").PixelsUnlike(second.Shot("base.ppm")), 0);
 }
 
+// A saved game of the mission under way in slot 0, and in slot 1 the same with a slash in its win movie's
+// name. Slot 1 is newer, so the load dialog lists it first.
+void SaveTheMissionAndADamagedCopy(GameProgram& game) {
+    // In the globals block, behind the list of selected objects: waypoints, direction, variant, credits,
+    // carry-over, build level, briefing movie, bookmarks, grace frames, briefing and action movie.
+    constexpr size_t BehindTheSelection = 56 + 1 + 1 + 4 + 4 + 4 + 14 + 8 + 4 + 512 + 14;
+    constexpr size_t MovieName = 14;
+
+    ASSERT_EQ(game.Run(AllianceBase + SaveTheGame), 0) << game.Output();
+    ByteBuffer saved = game.Folder.Read("SAVEGAME.000");
+    ByteReader reader(saved);
+    uint32_t selected = 0;
+    size_t count = 0;
+    for (; selected < 100; ++selected) {
+        count = saved.size() - BehindTheSelection - 4 * selected - 4;
+        reader.Seek(count);
+        if (reader.U32() == selected) break;
+    }
+    ASSERT_LT(selected, 100u);
+    const size_t winMovie = count - 2 * MovieName;
+    ASSERT_EQ(TextOf(Bytes(saved).subspan(winMovie, 6)), "TAVWIN");
+    saved[winMovie + 1] = '/';
+    game.Folder.Write("SAVEGAME.001", saved);
+    const auto damaged = game.Folder.Path() / "SAVEGAME.001";
+    last_write_time(damaged, last_write_time(damaged) + std::chrono::hours(1));
+}
+
+const std::string LoadTheSecondListed = "key enter\nwait 30\nkey down\nkey enter\nwait 120\n";
+const std::string LoadTheFirstListed =
+    "key enter\nwait 30\nshot dialog.ppm\nkey enter\nwait 120\nshot refused.ppm\n";
+const std::string Look = "move 100 100\nwait 10\n";
+// Where the box that refuses the load prints its line, over the empty part of the list.
+constexpr Rect RefusalLine{80, 88, 160, 12};
+constexpr int LetteredPixels = 150;
+
+TEST(Campaign, ADamagedSavedGameIsRefusedAndTheMissionGoesOn) {
+    GameProgram game;
+    SaveTheMissionAndADamagedCopy(game);
+    const std::string fromTheOptions = "key escape\nwait 30\nclick 160 76\nwait 30\n";
+    const std::string backToTheMission = "key enter\nwait 30\nkey escape\nwait 30\nkey escape\nwait 60\n";
+    ASSERT_EQ(game.Run("wait 900\nkey down\nkey down\n" + LoadTheSecondListed + Look + "shot before.ppm\n" +
+                       fromTheOptions + LoadTheFirstListed + backToTheMission + Look + "shot after.ppm"),
+              0)
+        << game.Output();
+
+    EXPECT_GT(game.Shot("refused.ppm").PixelsUnlike(game.Shot("dialog.ppm"), RefusalLine), LetteredPixels);
+    EXPECT_LT(game.Shot("after.ppm").PixelsUnlike(game.Shot("before.ppm")),
+              Screenshot::Width * Screenshot::Height / 20);
+}
+
+TEST(Campaign, ADamagedSavedGameIsRefusedAndTheMainMenuStaysAsItWas) {
+    GameProgram game;
+    SaveTheMissionAndADamagedCopy(game);
+    const std::string backToTheMenu = "key enter\nwait 30\nkey escape\nwait 200\nshot menu-after.ppm\n";
+    ASSERT_EQ(game.Run("wait 900\nshot menu.ppm\nkey down\nkey down\n" + LoadTheFirstListed + backToTheMenu +
+                       "key down\nkey down\n" + LoadTheSecondListed + Look + "shot game.ppm"),
+              0)
+        << game.Output();
+
+    EXPECT_GT(game.Shot("refused.ppm").PixelsUnlike(game.Shot("dialog.ppm"), RefusalLine), LetteredPixels);
+    EXPECT_EQ(game.Shot("menu-after.ppm").PixelsUnlike(game.Shot("menu.ppm")), 0);
+    EXPECT_GT(game.Shot("game.ppm").PixelsUnlike(game.Shot("menu.ppm")),
+              Screenshot::Width * Screenshot::Height / 2);
+}
+
 TEST(Campaign, ASavedGameIsTakenUpAfterARestart) {
     const std::string look = "move 100 100\nwait 10\nshot game.ppm";
     GameProgram game;

@@ -65,14 +65,19 @@ TEST_F(GameDialogsTest, ListsOnlyTheSlotsOwnFilesNewestFirst) {
     EXPECT_EQ(listed[2].Contents, SavedGameEntry::State::Obsolete);
 }
 
-TEST_F(GameDialogsTest, ASavedGameThatFailsHalfWayEndsTheGameAndTheMenu) {
+TEST_F(GameDialogsTest, ASavedGameThatFailsHalfWayLeavesTheGameAndTheMenu) {
     ASSERT_TRUE(WriteSavedGame(0, "damaged"));
-    ByteBuffer file = game_.Folder.Read("SAVEGAME.000");
-    std::fill_n(file.begin() + 800, 200, 0x7F);
-    game_.Folder.Write("SAVEGAME.000", file);
+    const ByteBuffer saved = game_.Folder.Read("SAVEGAME.000");
+    ByteBuffer damaged = saved;
+    std::fill_n(damaged.begin() + 800, 200, 0x7F);
+    game_.Folder.Write("SAVEGAME.000", damaged);
 
-    Operate(RunOptionsMenu, "click 160 75\nkey enter\nwait 90\nkey enter\nwait 5\nkey escape");
-    EXPECT_FALSE(GameInProgress);
+    // Refused, then back to the menu, which resumes.
+    Operate(RunOptionsMenu,
+            "click 160 75\nkey enter\nwait 90\nkey enter\nwait 5\nkey escape\nwait 5\nkey escape");
+    EXPECT_TRUE(GameInProgress);
+    ASSERT_TRUE(WriteSavedGame(0, "damaged"));
+    EXPECT_TRUE(game_.Folder.Read("SAVEGAME.000") == saved);
 }
 
 TEST_F(GameDialogsTest, TheMenuTakesTheDialogWindow) {

@@ -141,12 +141,13 @@ TEST_F(SavedGame, KeepsATitleThatHasNoLineEnd) {
     EXPECT_EQ(ReadSavedGameTitle(2).value().Description, "T");
 }
 
-TEST_F(SavedGame, WithALateFaultEndsTheGame) {
-    ByteBuffer saved = Save();
-    std::fill(saved.end() - 14, saved.end(), 'x');
-    EXPECT_FALSE(Load(saved));
-    EXPECT_FALSE(GameInProgress);
-    EXPECT_EQ(GroundVehiclePool.Count() + LogicList.Count() + SelectionList.Count(), 0);
+TEST_F(SavedGame, WithAFaultInItsLastFieldLeavesTheRunningGameAlone) {
+    const ByteBuffer saved = Save();
+    ByteBuffer damaged = saved;
+    std::fill(damaged.end() - 14, damaged.end(), 'x');
+    EXPECT_FALSE(Load(damaged));
+    EXPECT_TRUE(GameInProgress);
+    EXPECT_TRUE(Save() == saved);
 }
 
 TEST_F(SavedGame, IsNotMadeOfATangledWorldAndTheSlotKeepsItsOwn) {
@@ -181,10 +182,12 @@ TEST_F(SavedGame, WithAnyDamageIsRefusedOrPlays) {
         const size_t reach = round % 3 == 0 ? saved.size() : 5500;
         const size_t place = saved.size() - 1 - random() % reach;
         damaged[place] = static_cast<uint8_t>(round % 2 ? random() : damaged[place] ^ 1u << random() % 8);
+        const ByteBuffer before = Save();
         if (Load(damaged)) {
             game.Run(15);
         } else {
             ++refused;
+            ASSERT_TRUE(GameInProgress && Save() == before) << "damage at " << place << " in round " << round;
         }
     }
     EXPECT_GT(refused, 50);

@@ -5,9 +5,13 @@
 
 namespace {
 
-// Of the levels above the cell map it keeps only the object that is being placed.
+// Of the levels above the cell map it keeps only the object that is being placed: the stand-in's, or a
+// spare display's own.
 class DisplayStandIn final : public CellMap {
 public:
+    explicit DisplayStandIn(MapEntity*& placement) : placement_(placement) {}
+    DisplayStandIn() : placement_(sparePlacement_) {}
+
     void ResetForScenario() override {
         CellMap::ResetForScenario();
         ShellStandIn.Placement = nullptr;
@@ -20,12 +24,16 @@ public:
         constexpr size_t BehindPlacement = 1137;
         CellMap::Fields(record);
         record.Unused(AheadOfPlacement);
-        record.Ref32(ShellStandIn.Placement);
+        record.Ref32(placement_);
         record.Unused(BehindPlacement);
     }
+
+private:
+    MapEntity*& placement_;
+    MapEntity* sparePlacement_ = nullptr;
 };
 
-DisplayStandIn Display;
+DisplayStandIn Display(ShellStandIn.Placement);
 
 void Log(std::string_view need) {
     ShellStandIn.Log.push_back(need);
@@ -96,6 +104,7 @@ void ShowMultiplayerScore() { Log(__func__); }
 void PlayFirstSideEnding() { Log(__func__); }
 void PlaySecondSideEnding() { Log(__func__); }
 void ResumeDisplayAfterLoad() { Log(__func__); }
+std::unique_ptr<CellMap> MakeSpareMapDisplay() { return std::make_unique<DisplayStandIn>(); }
 
 void ClearNetworkGameName() { Log(__func__); }
 void CloseNetworkConnections() { Log(__func__); }
