@@ -75,6 +75,7 @@ struct Edition {
     std::string_view PressKeyToQuit;
     std::string_view MapError;       // the frame loop's check of the cells found a fault
     std::string_view ScoresNotKept;  // the hall of fame with the new total could not be written
+    std::string_view NoGameDisc;     // the disc that the game asked for could not be had
     std::string (*CannotLoadArchive)(const char* name);
     std::string (*CorruptArchive)(const char* name, long wanted, long found);
 };

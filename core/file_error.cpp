@@ -27,10 +27,15 @@ constexpr std::string_view ErrorTexts[] = {
     "Resource deadlock would occur",
 };
 
+// What failed, without what the player may do about it.
+std::string Reason(FileError error, std::string_view name) {
+    std::string reason(ThisEdition.FileErrorHeading);
+    if (!name.empty()) reason.append("(").append(name).append(")");
+    return reason.append(": ").append(FileErrorText(error)).append(".");
+}
+
 std::string Message(FileError error, Retry retry, std::string_view name, std::string_view lineBreak) {
-    std::string message(ThisEdition.FileErrorHeading);
-    if (!name.empty()) message.append("(").append(name).append(")");
-    message.append(": ").append(FileErrorText(error)).append(". ").append(lineBreak);
+    std::string message = Reason(error, name).append(" ").append(lineBreak);
 
     if (retry == Retry::Offered) {
         message.append(ThisEdition.PressKeyToRetry).append(lineBreak).append(ThisEdition.PressEscapeToQuit);
@@ -60,5 +65,5 @@ void PromptForFileError(FileError error, Retry retry, std::string_view name) {
     const bool wantsRetry = place == PromptPlace::Window
                                 ? ShowFileErrorWindow(Message(error, retry, name, ""))
                                 : ShowOnConsole(Message(error, retry, name, "\n"));
-    if (!wantsRetry || retry == Retry::Refused) ShutDownAndFail();
+    if (!wantsRetry || retry == Retry::Refused) StopProgram(Reason(error, name), FatalExitCode);
 }

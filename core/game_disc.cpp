@@ -1,16 +1,10 @@
 #include "core/game_disc.h"
 
-#include <cstdlib>
-
+#include "core/edition.h"
 #include "core/needs.h"
 
 GameDisc RequiredDisc = GameDisc::Any;
 
-void ShutDownAndFail() {
-    ExitProgram();
-    std::exit(FatalExitCode);
-}
-
 void InsistOnRequiredDisc() {
-    if (!RequestGameDisc(RequiredDisc)) ShutDownAndFail();
+    if (!RequestGameDisc(RequiredDisc)) StopProgram(ThisEdition.NoGameDisc, FatalExitCode);
 }

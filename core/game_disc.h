@@ -9,8 +9,5 @@ extern GameDisc RequiredDisc;
 
 inline constexpr int FatalExitCode = 255;
 
-// ExitProgram, then the end of the program with FatalExitCode.
-[[noreturn]] void ShutDownAndFail();
-
 // Asks for RequiredDisc, and ends the program when it cannot be had.
 void InsistOnRequiredDisc();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/bytes.h"
 #include "core/game_disc.h"
 
 // Defined in shell/.
@@ -17,12 +18,19 @@ void ExitProgram();
     std::exit(EXIT_SUCCESS);
 }
 
-// Shuts down, prints the message and ends the program with FatalExitCode.
+// Shuts down, prints the reason on the standard error stream and ends the program with the code.
+[[noreturn]] void StopProgram(std::string_view reason, int exitCode);
+
+// StopProgram with the formatted message, and FatalExitCode.
 [[noreturn, gnu::format(printf, 1, 2)]] void FatalExit(const char* format, ...);
 
 // Makes sure that the disc is in the drive, asking the player if need be; false when it cannot be had.
 // A change of disc destroys the disc's archives and opens them anew.
 bool RequestGameDisc(GameDisc disc);
+
+// The palette, as its file's bytes, in which the game's interface can be read, whatever a fade or a
+// picture has left on the screen; the file error window shows under it. Black before there is one.
+Bytes InterfacePalette();
 
 // Defined in graphics/.
 

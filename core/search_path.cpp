@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "core/dpmi.h"
+#include "core/edition.h"
+#include "core/needs.h"
 
 std::vector<std::string> SearchPathList;
 
@@ -55,7 +57,7 @@ std::string FindOnSearchPath(std::string_view name) {
 int FirstCdDrive() {
     constexpr size_t DriveListParagraphs = 2;
     const std::optional<DosMemory> list = AllocDosMemory(DriveListParagraphs);
-    if (!list) std::exit(EXIT_FAILURE);
+    if (!list) StopProgram(ThisEdition.StartUp.LowMemory, EXIT_FAILURE);
 
     CallRealModeInterrupt(MultiplexInterrupt, {.Eax = ListDiscDrivesFunction, .Es = list->Segment});
     const int drive = DosMemoryAt(list->Segment).front();

@@ -60,6 +60,7 @@ constinit const Edition FrenchEdition = {
     .PressKeyToQuit = " Appuyez sur une touche pour quitter le programme.",
     .MapError = "Erreur dans la carte.",
     .ScoresNotKept = "Le palmar\212s n'a pas pu \210tre enregistr\202.",
+    .NoGameDisc = "Le disque de Korvane demand\202 est introuvable.",
     .CannotLoadArchive = [](const char* name) { return Formatted("Impossible de charger \"%s\".", name); },
     .CorruptArchive =
         [](const char* name, long wanted, long found) {

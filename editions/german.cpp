@@ -60,6 +60,7 @@ constinit const Edition GermanEdition = {
     .PressKeyToQuit = " Beliebige Taste dr\201cken, um das Programm zu verlassen.",
     .MapError = "Fehler in der Karte.",
     .ScoresNotKept = "Die Bestenliste konnte nicht gesichert werden.",
+    .NoGameDisc = "Die ben\224tigte Korvane-CD ist nicht zu finden.",
     .CannotLoadArchive = [](const char* name) { return Formatted("Kann Datei \"%s\" nicht laden.", name); },
     .CorruptArchive =
         [](const char* name, long wanted, long found) {

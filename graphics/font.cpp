@@ -17,20 +17,18 @@ namespace {
 enum class Section : size_t { Info = 4, GlyphOffsets = 6, Widths = 8, Rows = 12 };
 
 constexpr size_t HeightInInfo = 4;
-constexpr int PixelValues = 16;
 constexpr uint8_t LowNibble = 0x0F;
 constexpr uint8_t HighNibble = 0xF0;
-constexpr int BackgroundValue = 0;
-constexpr int ForegroundValue = 1;
 
 constinit std::array<uint8_t, RemapTableSize> TextColours = [] {
     std::array<uint8_t, RemapTableSize> table{};
-    for (uint8_t value = 0; value < PixelValues; ++value) table[value] = table[value * PixelValues] = value;
+    for (uint8_t value = 0; value < FontPixelValues; ++value)
+        table[value] = table[value * FontPixelValues] = value;
     return table;
 }();
 
 void SetTextColour(int value, uint8_t colour) {
-    TextColours[value] = TextColours[value * PixelValues] = colour;
+    TextColours[value] = TextColours[value * FontPixelValues] = colour;
 }
 
 ByteReader ReaderInto(Section section, size_t offset) {
@@ -95,8 +93,8 @@ void SetTextRemapSpan(Bytes colours, int first, int last) {
 }
 
 void SetTextColours(uint8_t foreground, uint8_t background) {
-    SetTextColour(BackgroundValue, background);
-    SetTextColour(ForegroundValue, foreground);
+    SetTextColour(FontBackgroundValue, background);
+    SetTextColour(FontForegroundValue, foreground);
 }
 
 Glyph::Glyph(char character) : width_(GlyphWidth(character)) {
@@ -119,7 +117,7 @@ Glyph::Glyph(char character) : width_(GlyphWidth(character)) {
 void Glyph::PaintRow(int row, int column, MutableBytes part) const {
     const int storedRow = row - blankRowsAbove_;
     if (storedRow < 0 || storedRow >= storedRows_) {
-        const uint8_t background = TextColours[BackgroundValue];
+        const uint8_t background = TextColours[FontBackgroundValue];
         if (background != TransparentColour) std::fill(part.begin(), part.end(), background);
         return;
     }

@@ -25,6 +25,10 @@ int CharAdvance(char character);
 // The width of the widest line; lines end at '\r' alone.
 int TextExtent(std::string_view text);
 
+inline constexpr int FontPixelValues = 16;
+inline constexpr int FontBackgroundValue = 0;
+inline constexpr int FontForegroundValue = 1;
+
 // Pixel value n has entry n in a low nibble and entry 16 n in a high one. Colour 0 is never drawn.
 MutableBytes TextRemapTable();
 

@@ -31,6 +31,12 @@ bool SomebodyCanPressAKey() {
            ::tcgetpgrp(STDIN_FILENO) == ::getpgrp();
 }
 
+void PrintOn(std::FILE* stream, std::string_view text) {
+    const std::string utf8 = Utf8FromCodePage437(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    std::fflush(stream);
+}
+
 }  // namespace
 
 std::string Utf8FromCodePage437(std::string_view text) {
@@ -47,9 +53,11 @@ std::string Utf8FromCodePage437(std::string_view text) {
 }
 
 void ConsolePrint(std::string_view text) {
-    const std::string utf8 = Utf8FromCodePage437(text);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fflush(stdout);
+    PrintOn(stdout, text);
+}
+
+void ConsolePrintError(std::string_view text) {
+    PrintOn(stderr, text);
 }
 
 std::optional<char> WaitForConsoleKey() {

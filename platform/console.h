@@ -12,6 +12,9 @@ std::string Utf8FromCodePage437(std::string_view text);
 // Prints code page 437 text on the standard output.
 void ConsolePrint(std::string_view text);
 
+// Likewise on the standard error stream, for why the program cannot go on.
+void ConsolePrintError(std::string_view text);
+
 inline constexpr char ConsoleEscape = '\x1B';
 
 // Waits for one key at the terminal. Returns nothing, at once, when nobody can press one: in a

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/record.h"
+#include "simulation/scenario/multiplayer_rules.h"
 #include "simulation/scenario/scenario.h"
 #include "world/needs.h"
 
@@ -42,31 +43,16 @@ void SetMultiplayerResourceGrowth(bool on) {
 }
 
 GameOptions GameOptions::Current() {
-    return {.Scenario = ChosenScenario(),
-            .Credits = MultiplayerCredits,
-            .Bases = MultiplayerBases,
-            .ResourceGrowth = MultiplayerResourceGrowth,
-            .Crates = MultiplayerCrates,
-            .ComputerPlayers = MultiplayerComputerPlayers,
-            .BuildLevel = ScenarioBuildLevel,
-            .UnitCount = MultiplayerUnitCount,
-            .Seed = ::Seed,
-            .SpecialOptions = ::SpecialOptions,
-            .GameSpeed = CurrentPlaySettings().GameSpeed};
+    GameOptions options{.Scenario = ChosenScenario()};
+    TakeMultiplayerRules(options, options.GameSpeed);
+    return options;
 }
 
 void GameOptions::Apply() const {
     MultiplayerScenarioIndex = IndexOfScenario(Scenario);
-    MultiplayerCredits = Credits;
-    MultiplayerBases = Bases;
-    MultiplayerCrates = Crates;
-    MultiplayerComputerPlayers = ComputerPlayers;
-    ScenarioBuildLevel = BuildLevel;
-    MultiplayerUnitCount = UnitCount;
-    ::Seed = Seed;
-    ::SpecialOptions = SpecialOptions;
+    ApplyMultiplayerRules(*this, GameSpeed);
+    // The host's choice decides growth, whatever its special options said of it.
     SetMultiplayerResourceGrowth(ResourceGrowth);
-    CurrentPlaySettings().GameSpeed = GameSpeed;
 }
 
 void GameOptions::Fields(Record& record) {

@@ -107,6 +107,10 @@ void OpenAllMatching(std::string_view pattern, bool cache) {
 
 }  // namespace
 
+Bytes InterfacePalette() {
+    return GamePalette;
+}
+
 bool RequestGameDisc(GameDisc disc) {
     if (disc == GameDisc::NoCheck) return true;
     const int drive = FirstCdDrive();
@@ -141,9 +145,9 @@ void FindGameDisc() {
     for (SearchPathResult result; (result = SetSearchPath("?:\\")) != SearchPathResult::Added;) {
         if (result == SearchPathResult::NoDiscDrive) {
             Complain(Text::NoDiscDrive, Text::None);
-            ShutDownAndFail();
+            StopProgram(TextFor(Text::NoDiscDrive), FatalExitCode);
         }
-        if (!Complain(Text::InsertAnyDisc, Text::Cancel)) ShutDownAndFail();
+        if (!Complain(Text::InsertAnyDisc, Text::Cancel)) StopProgram(ThisEdition.NoGameDisc, FatalExitCode);
     }
     InsistOnRequiredDisc();
     RequiredDisc = GameDisc::Any;

@@ -83,7 +83,7 @@ void SetSocket(int number) {
 bool SwitchSoundOff(std::string_view letters) {
     for (const char letter : letters) {
         if (letter != 'Q') {
-            platform::ConsolePrint(ThisEdition.StartUp.BadOption);
+            platform::ConsolePrintError(ThisEdition.StartUp.BadOption);
             return false;
         }
         SoundDisabled = true;

@@ -1,7 +1,5 @@
 #include "shell/program/preparation.h"
 
-#include <cstdlib>
-
 #include "core/archive.h"
 #include "core/archive_file.h"
 #include "core/edition.h"
@@ -103,8 +101,7 @@ void InsistOnMouse() {
     if (MouseAvailable) return;
     SetPalette(GamePalette);
     ShowMessageBoxTexts(Text::None, ThisEdition.StartUp.NoMouse, Text::Ok);
-    ExitProgram();
-    std::exit(NoMouseExitCode);
+    StopProgram(ThisEdition.StartUp.NoMouse, NoMouseExitCode);
 }
 
 void ShowLogoAndTitle() {

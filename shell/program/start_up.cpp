@@ -58,17 +58,18 @@ private:
     std::string former_ = platform::CurrentDirectory();
 };
 
-void PrintLine(std::string_view text) {
-    platform::ConsolePrint(std::string(text) + "\n");
+std::string AsLine(std::string_view text) {
+    return text.ends_with('\n') ? std::string(text) : std::string(text) + "\n";
 }
 
 void PlainErrorHook(std::string_view text) {
-    PrintLine(text);
+    platform::ConsolePrintError(AsLine(text));
     std::exit(DamagedMemoryExitCode);
 }
 
+// The text is shown on the way out as well, where the screen no longer hides it.
 void FatalErrorHook(std::string_view text) {
-    PrintLine(text);
+    platform::ConsolePrint(AsLine(text));
     TakeAsciiKey();
     ExitProgram();
     PlainErrorHook(text);
@@ -82,7 +83,7 @@ void QuitFromAnywhere() {
 }
 
 int Refuse(std::string_view reason, int exitCode) {
-    platform::ConsolePrint(reason);
+    platform::ConsolePrintError(reason);
     platform::WaitForConsoleKey();
     ExitProgram();
     return exitCode;
@@ -146,7 +147,7 @@ int RunProgram(const std::vector<std::string_view>& arguments) {
     platform::SetQuitHandler(QuitFromAnywhere);
 
     if (LargestFreeBlock() < LeastMemory) {
-        platform::ConsolePrint(ThisEdition.StartUp.LowMemory);
+        platform::ConsolePrintError(ThisEdition.StartUp.LowMemory);
         return FatalExitCode;
     }
     const InProgramFolder folder(arguments.empty() ? "" : arguments.front());
@@ -181,17 +182,21 @@ void ExitProgram() {
     TimerShutdown();
 }
 
+void StopProgram(std::string_view reason, int exitCode) {
+    ExitProgram();
+    const std::string line = AsLine(reason);
+    platform::ConsolePrintError(line);
+    MonoPrintf("%s", line.c_str());
+    std::exit(exitCode);
+}
+
 void FatalExit(const char* format, ...) {
     char message[512];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(message, sizeof message, format, arguments);
     va_end(arguments);
-
-    ExitProgram();
-    std::fprintf(stderr, "%s\n", platform::Utf8FromCodePage437(message).c_str());
-    MonoPrintf("%s", message);
-    std::exit(FatalExitCode);
+    StopProgram(message, FatalExitCode);
 }
 
 void FailForFile(std::string_view name) {

@@ -1,8 +1,11 @@
 #include "simulation/events/recording.h"
 
+#include <cstdlib>
+
 #include "core/needs.h"
 #include "core/record.h"
 #include "graphics/keyboard.h"
+#include "graphics/language_text.h"
 #include "graphics/mouse.h"
 #include "simulation/events/event_queue.h"
 #include "simulation/events/sync_checksum.h"
@@ -97,7 +100,7 @@ bool PlayEvent(const CommandEvent& event) {
         // The file is broken, and the whole program ends with it.
         ShowCursor();
         ShowGameBox(Text::PacketTooLate, Text::Ok);
-        EndProgram();
+        StopProgram(TextFor(Text::PacketTooLate), EXIT_SUCCESS);
     }
 
     switch (event.Type) {

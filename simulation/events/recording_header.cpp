@@ -2,6 +2,7 @@
 
 #include "core/record.h"
 #include "simulation/events/recording.h"
+#include "simulation/scenario/multiplayer_rules.h"
 #include "world/needs.h"
 
 namespace {
@@ -72,24 +73,15 @@ void RecordingHeader::Fields(Record& record) {
 
 void RecordingHeader::Apply() const {
     ::GameType = GameType;
-    ScenarioBuildLevel = BuildLevel;
     ::PlayerHandle = PlayerHandle;
     ::OwnPlayerId = OwnPlayerId;
     ::PlayerCount = PlayerCount;
-    MultiplayerBases = Bases;
-    MultiplayerCredits = Credits;
-    MultiplayerResourceGrowth = ResourceGrowth;
-    MultiplayerCrates = Crates;
-    MultiplayerComputerPlayers = ComputerPlayers;
-    MultiplayerUnitCount = UnitCount;
+    ApplyMultiplayerRules(*this, Settings.GameSpeed);
     ::PlayerIds = PlayerIds;
     ::PlayerHouseIds = PlayerHouseIds;
-    ::Seed = Seed;
     ::ScenarioNumber = ScenarioNumber;
     ::ScenarioPlayer = ScenarioPlayer;
     ::ScenarioDirection = ScenarioDirection;
     ::PlayerSide = PlayerSide;
-    ::SpecialOptions = SpecialOptions;
-    CurrentPlaySettings().GameSpeed = Settings.GameSpeed;
     CurrentPlaySettings().DeathAnnounce = (Settings.Flags & RecordedSettings::DeathAnnounceFlag) != 0;
 }

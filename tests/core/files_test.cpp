@@ -70,6 +70,12 @@ TEST_F(GameFiles, EscapeAndOtherErrorsEndTheProgram) {
                 "directory. \n Appuyez sur une touche pour quitter le programme.\n");
 }
 
+TEST_F(GameFiles, TheEndAfterAPromptGivesItsReasonOnStderr) {
+    const auto silentWindow = [](std::string_view) { return false; };
+    EXPECT_EXIT((CoreStandIn.OnFileErrorWindow = silentWindow, RetryFile("A.DAT").Exists(true)),
+                ExitedWithCode(255), "^ERREUR DE FICHIER\\(A\\.DAT\\): No such file or directory\\.$");
+}
+
 TEST_F(GameFiles, TheSearchPathTakesFoldersAndTheDiscDrive) {
     EXPECT_EQ(SetSearchPath("?:\\"), SearchPathResult::NoDiscDrive);
     folder_.InsertDisc("TAV");
@@ -164,7 +170,8 @@ TEST_F(GameFiles, AFailureAsksForTheDiscAndLooksTheNameUpAgain) {
     EXPECT_EXIT(ArchiveFile("NONE").Open(), ExitedWithCode(255), "FICHIER\\(NONE\\): No such file");
 
     CoreStandIn.OnDiscRequest = [](GameDisc) { return false; };
-    EXPECT_EXIT(MixArchive("ANY.MIX"), ExitedWithCode(255), "");
+    EXPECT_EXIT(MixArchive("ANY.MIX"), ExitedWithCode(255),
+                "^Le disque de Korvane demand.+ est introuvable\\.$");
 }
 
 TEST_F(GameFiles, ARequestForTheDiscMayDestroyArchivesThatAreInUse) {

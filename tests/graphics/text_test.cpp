@@ -7,9 +7,11 @@
 #include "graphics/font.h"
 #include "graphics/keyboard.h"
 #include "graphics/language_text.h"
+#include "graphics/palette.h"
 #include "graphics/text_window.h"
 #include "graphics/video_mode.h"
 #include "platform/clock.h"
+#include "tests/support/core_stand_ins.h"
 #include "tests/support/sketch.h"
 #include "tests/support/test_machine.h"
 #include "tools/formats/font_writer.h"
@@ -293,6 +295,46 @@ TEST_F(Window, FileErrorPromptShowsItsMessageAndPutsEverythingBack) {
     CurrentFont = {};
     EXPECT_EQ(PrepareFileErrorPrompt(), PromptPlace::ConsoleNoRetry);
     EXPECT_EQ(platform::DisplayMode(), TextDisplayMode);
+    ForgetDisplayModes();
+}
+
+// As a mission's start leaves the screen: faded to black, with the text colours of the last style, which
+// gave a shadow and a rim the colour of the letters.
+TEST_F(Window, FileErrorPromptShowsItsLettersPlainlyUnderTheInterfacePalette) {
+    SwitchDisplayMode(GameDisplayMode);
+    constexpr uint8_t StyledColour = 6;
+    SetTextRemapSpan(ByteBuffer(16, StyledColour), 0, 15);
+    const PaletteFile black{};
+    SetPalette(black);
+    PaletteFile interface {};
+    interface[StyledColour * PrimariesPerColour] = 40;
+    CoreStandIn.InterfacePalette.assign(interface.begin(), interface.end());
+
+    // Shadow, rim, a shade and the ink.
+    const ByteBuffer font = formats::WriteFont({.Height = 1, .Glyphs = {{'x', {4, PixelsOf("23f1")}}}});
+    SelectFont(font);
+    PaletteFile shown{};
+    std::string letters;
+    const auto watch = platform::StartTimer(60, [&] {
+        if (ReadPixel(VideoPage, 8, 75) != Ink) return;
+        shown = PaletteShadow;
+        letters = SketchOf(MemoryView(VideoPage, 16, 83, 4, 1));
+    });
+    machine_.Feed("wait 5\nkey space\n");
+    EXPECT_TRUE(ShowFileErrorWindow("x"));
+    platform::StopTimer(watch);
+    CoreStandIn.InterfacePalette.clear();
+
+    EXPECT_EQ(letters, "ccff");
+    const auto colour = [&](uint8_t entry) {
+        const auto first = shown.begin() + entry * PrimariesPerColour;
+        return std::vector<int>(first, first + PrimariesPerColour);
+    };
+    EXPECT_EQ(colour(Ink), std::vector<int>(3, 63));
+    EXPECT_EQ(colour(Paper), std::vector<int>(3, 0));
+    EXPECT_EQ(colour(StyledColour), (std::vector<int>{40, 0, 0}));
+    EXPECT_EQ(PaletteShadow, black);
+    EXPECT_EQ(TextRemapTable()[3], StyledColour);
     ForgetDisplayModes();
 }
 

@@ -65,9 +65,11 @@ void GameProgram::Start(std::string_view script) {
     if (process_ != 0) return;
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int output = open((Folder.Path() / "output.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(output, STDOUT_FILENO);
-    dup2(output, STDERR_FILENO);
+    const auto create = [&](const char* name) {
+        return open((Folder.Path() / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    };
+    dup2(create("output.txt"), STDOUT_FILENO);
+    dup2(create("errors.txt"), STDERR_FILENO);
     setenv("KORVANE_SCRIPT", (Folder.Path() / "script.txt").c_str(), 1);
     for (const auto& [name, value] : Environment) setenv(name.c_str(), value.c_str(), 1);
     // An ignored signal stays ignored in the program, which then sees a write past the limit fail.

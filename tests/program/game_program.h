@@ -54,8 +54,9 @@ public:
         return Finish();
     }
 
-    // All that the last run printed.
-    std::string Output() const { return Folder.ReadText("output.txt"); }
+    // All that the last run printed: on the standard output, then on the standard error stream.
+    std::string Output() const { return Folder.ReadText("output.txt") + Errors(); }
+    std::string Errors() const { return Folder.ReadText("errors.txt"); }
 
     // Fails the test when there is no such picture.
     Screenshot Shot(std::string_view name) const;

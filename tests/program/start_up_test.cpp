@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 #include "core/archive.h"
 #include "core/text.h"
+#include "tests/program/campaign_scripts.h"
 #include "tests/program/game_program.h"
 #include "tools/formats/archive_writer.h"
 
@@ -60,7 +62,7 @@ TEST(StartUp, AFontOrPaletteMissingFromTheLocalArchiveIsNamed) {
         ASSERT_LT(lacking.size(), local.size()) << name;
         game.Folder.Write("LOCAL.MIX", lacking);
         EXPECT_EQ(game.Run(ToTheMenu), 255) << name;
-        EXPECT_THAT(game.Output(), HasSubstr(UpperCase(name)));
+        EXPECT_THAT(game.Errors(), HasSubstr(UpperCase(name)));
     }
 }
 
@@ -80,7 +82,53 @@ TEST(StartUp, AMissingOrDamagedFileIsNamed) {
         game.Folder.Write(file, "\xFF\xFF\xFF");
         if (removed) fs::remove(game.Folder.Path() / file);
         EXPECT_EQ(game.Run(ToTheMenu), exitCode) << file;
-        EXPECT_THAT(game.Output(), HasSubstr(message));
+        EXPECT_THAT(game.Errors(), HasSubstr(message));
+    }
+}
+
+size_t Occurrences(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The mission's start has faded the screen to black when the theater's files are looked for.
+TEST(StartUp, ADamagedTheaterArchiveIsToldOfOnTheScreenAndOnStderr) {
+    const auto cut = [](Bytes archive) { return ByteBuffer(archive.begin(), archive.begin() + 6); };
+    const auto filled = [](uint8_t junk) {
+        return [junk](Bytes archive) { return ByteBuffer(archive.size(), junk); };
+    };
+    const struct {
+        Language Edition;
+        std::function<ByteBuffer(Bytes)> Damage;
+        bool Prompts;
+        const char* Reason;
+    } cases[] = {
+        {Language::French, cut, true, "ERREUR DE FICHIER(TGREEN.MRF): No such file or directory.\n"},
+        {Language::German, cut, true, "DATEIFEHLER(TGREEN.MRF): No such file or directory.\n"},
+        {Language::French, filled(0xFF), true, "ERREUR DE FICHIER(TGREEN.MRF): No such file or directory.\n"},
+        {Language::French, filled('Z'), false, "Fichier .MIX corrumpu \"TEMPERAT.MIX\""},
+    };
+    // The window that the prompt prints in, inside its outline.
+    constexpr Rect Inside = {10, 77, 300, 96};
+    constexpr uint32_t White = 0xFFFFFF;
+    constexpr int FewestInkPixels = 500;
+
+    for (const auto& [edition, damage, prompts, reason] : cases) {
+        GameProgram game(edition);
+        game.Folder.Write("TEMPERAT.MIX", damage(game.Folder.Read("TEMPERAT.MIX")));
+        EXPECT_EQ(game.Run(ToTheSides + "click 80 100\nwait 400\nshot prompt.ppm\nkey space\nwait 60\n"), 255)
+            << reason;
+        EXPECT_EQ(Occurrences(game.Errors(), reason), 1u) << game.Output();
+        if (!prompts) continue;
+
+        const Screenshot prompt = game.Shot("prompt.ppm");
+        int ink = 0;
+        for (int y = Inside.Y; y < Inside.Y + Inside.Height; ++y) {
+            for (int x = Inside.X; x < Inside.X + Inside.Width; ++x) ink += prompt.At(x, y) == White;
+        }
+        EXPECT_EQ(prompt.ColourCount(Inside), 2) << reason;
+        EXPECT_GT(ink, FewestInkPixels) << reason;
     }
 }
 

@@ -17,6 +17,9 @@ struct CoreStandIns {
     // Unset, the message goes to the standard error stream and the player presses Escape.
     std::function<bool(std::string_view message)> OnFileErrorWindow;
 
+    // What the file error window shows under; empty, all is black.
+    ByteBuffer InterfacePalette;
+
     PromptPlace FileErrorPlace = PromptPlace::Window;
     bool UsesPalette = true;
 };

@@ -6,7 +6,9 @@
 #include "netplay/session/chat.h"
 #include "netplay/session/global_packet.h"
 #include "netplay/session/serial_packet.h"
+#include "simulation/events/recording.h"
 #include "tests/support/game_folder.h"
+#include "world/needs.h"
 
 namespace {
 
@@ -159,6 +161,84 @@ TEST(ShuffleWords, KeepsThePunctuationAtTheEnd) {
         }
     }
     EXPECT_EQ(seen, (std::set<std::string>{"go home!!", "home go!!", "word", "!!!", ""}));
+}
+
+// The globals that a multiplayer game's rules set.
+struct RulesInPlay {
+    int Credits = 0;
+    bool Bases = false;
+    bool ResourceGrowth = false;
+    bool Crates = false;
+    bool ComputerPlayers = false;
+    int BuildLevel = 0;
+    int UnitCount = 0;
+    uint32_t Seed = 0;
+    Flags<Special> SpecialOptions;
+    int GameSpeed = 0;
+
+    static RulesInPlay Read() {
+        return {MultiplayerCredits,         MultiplayerBases,
+                MultiplayerResourceGrowth,  MultiplayerCrates,
+                MultiplayerComputerPlayers, ScenarioBuildLevel,
+                MultiplayerUnitCount,       ::Seed,
+                ::SpecialOptions,           CurrentPlaySettings().GameSpeed};
+    }
+    void Set() const {
+        MultiplayerCredits = Credits;
+        MultiplayerBases = Bases;
+        MultiplayerResourceGrowth = ResourceGrowth;
+        MultiplayerCrates = Crates;
+        MultiplayerComputerPlayers = ComputerPlayers;
+        ScenarioBuildLevel = BuildLevel;
+        MultiplayerUnitCount = UnitCount;
+        ::Seed = Seed;
+        ::SpecialOptions = SpecialOptions;
+        CurrentPlaySettings().GameSpeed = GameSpeed;
+    }
+    bool operator==(const RulesInPlay&) const = default;
+};
+
+TEST(MultiplayerRules, AGameAndItsRecordingSetTheSameGlobals) {
+    const RulesInPlay before = RulesInPlay::Read();
+    const Flags<Special> growing = {Special::Easy, Special::ResourceGrows, Special::ResourceSpreads};
+    const RulesInPlay chosen = {3000, true, true, true, true, 5, 12, 0x01020304, growing, 2};
+    const RulesInPlay other = {1, false, false, false, false, 1, 1, 9, Special::Hard, 6};
+
+    const GameOptions options = {.Credits = 3000,
+                                 .Bases = true,
+                                 .ResourceGrowth = true,
+                                 .Crates = true,
+                                 .ComputerPlayers = true,
+                                 .BuildLevel = 5,
+                                 .UnitCount = 12,
+                                 .Seed = 0x01020304,
+                                 .SpecialOptions = growing,
+                                 .GameSpeed = 2};
+    RecordingHeader header;
+    header.BuildLevel = 5;
+    header.Bases = true;
+    header.Credits = 3000;
+    header.ResourceGrowth = true;
+    header.Crates = true;
+    header.ComputerPlayers = true;
+    header.UnitCount = 12;
+    header.Seed = 0x01020304;
+    header.SpecialOptions = growing;
+    header.Settings.GameSpeed = 2;
+
+    other.Set();
+    options.Apply();
+    EXPECT_EQ(RulesInPlay::Read(), chosen) << "from the game options";
+    other.Set();
+    header.Apply();
+    EXPECT_EQ(RulesInPlay::Read(), chosen) << "from the recording";
+
+    chosen.Set();
+    const GameOptions taken = GameOptions::Current();
+    other.Set();
+    taken.Apply();
+    EXPECT_EQ(RulesInPlay::Read(), chosen) << "from the options that the globals gave";
+    before.Set();
 }
 
 }  // namespace

@@ -367,7 +367,7 @@ TEST_F(Recording, ShutsTheProgramDownAtAnEventOfAnEarlierFrame) {
     late.Sender = PlayerIds[1];
     game.Run(3);
     ScheduledEventQueue.Add(late);
-    EXPECT_EXIT(game.Run(1), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(game.Run(1), testing::ExitedWithCode(0), Formatted("^<%d> ", ToInt(Text::PacketTooLate)));
 }
 
 TEST_F(Recording, EndsAtAKey) {
