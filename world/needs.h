@@ -128,7 +128,7 @@ void ChooseWorldRegion();
 void PlayFirstSideEnding();
 void PlaySecondSideEnding();
 
-// Once a saved game is whole: stops the edge scrolling, and takes up a placement that was under way.
+// Once a saved game is whole: puts the view back on the screen, and takes up a placement that was under way.
 void ResumeDisplayAfterLoad();
 
 // A display of the same make as the one on the screen, apart from it and from the rest of the shell. A
