@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr mode_t NewFilePermissions = 0666;
 constexpr mode_t ModeBits = 07777;
+constexpr mode_t GroupBits = S_IRWXG;
+constexpr mode_t OtherBits = S_IRWXO;
+constexpr int GroupShift = 3;  // from the others' bits to the group's
 
 FileError LastError() {
     switch (errno) {
@@ -69,13 +72,15 @@ FileResult WriteWhole(int descriptor, std::span<const uint8_t> data) {
 // its mode, and its owner and group as far as the system lets us. The new file is never more open than
 // the old one, not even before its contents are in.
 void TakeOver(int descriptor, const struct stat& replaced) {
+    mode_t mode = replaced.st_mode & ModeBits;
     // Only root may give a file away; others may still give it a group of their own.
     if (::fchown(descriptor, replaced.st_uid, replaced.st_gid) < 0 &&
         ::fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) < 0) {
-        // The file stays ours, with no more access for others than the one it replaces gave.
+        // The file stays in our group, which is not to gain what the file's own group had.
+        mode = (mode & ~GroupBits) | ((mode & OtherBits) << GroupShift);
     }
     // After the owner, whose change clears the set-id bits.
-    ::fchmod(descriptor, replaced.st_mode & ModeBits);
+    ::fchmod(descriptor, mode);
 }
 
 // `replaced` is the file that this one is to replace, if there is one.

@@ -224,6 +224,7 @@ public:
                       ActionMovie);
     }
 
+    // Last kept, first put back, as scopes would; a vector alone leaves the order of its ends open.
     ~LiveWorldAside() {
         while (!kept_.empty()) kept_.pop_back();
     }

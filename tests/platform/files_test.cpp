@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,6 +126,33 @@ TEST(Files, AReplacementKeepsTheOwnerOfTheFileItReplaces) {
     ASSERT_EQ(::stat("HALLFAME.DAT", &status), 0);
     EXPECT_EQ(status.st_uid, Owner);
     EXPECT_EQ(status.st_gid, Group);
+}
+
+// A player outside the file's group can't keep it: the group that the file has then gets no more than
+// everyone else.
+TEST(FilesDeathTest, AReplacementThatCannotKeepTheGroupOpensItToNoOtherGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may play another user";
+    const GameFolder folder;
+    constexpr uid_t Player = 65534;
+    constexpr gid_t PlayersGroup = 65534;
+    constexpr gid_t AnotherGroup = 54321;
+    folder.Write("KORVANE.INI", "old");
+    ASSERT_EQ(::chown("KORVANE.INI", Player, AnotherGroup), 0);
+    ASSERT_EQ(::chmod("KORVANE.INI", 0664), 0);
+    ASSERT_EQ(::chmod(".", 0777), 0);
+
+    enum Outcome { AsExpected, NotAsExpected, NotThePlayer, NotWritten };
+    EXPECT_EXIT(
+        {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(PlayersGroup) != 0 || ::setuid(Player) != 0)
+                std::_Exit(NotThePlayer);
+            if (ReplaceFile("KORVANE.INI", BytesOf("new")) != FileError::None) std::_Exit(NotWritten);
+            struct stat status {};
+            const bool expected = ::stat("KORVANE.INI", &status) == 0 && status.st_uid == Player &&
+                                  status.st_gid == PlayersGroup && (status.st_mode & 07777) == 0644;
+            std::_Exit(expected ? AsExpected : NotAsExpected);
+        },
+        testing::ExitedWithCode(AsExpected), "");
 }
 
 TEST(Console, TurnsCodePage437IntoUtf8) {
