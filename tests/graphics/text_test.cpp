@@ -306,9 +306,9 @@ TEST_F(Window, FileErrorPromptShowsItsLettersPlainlyUnderTheInterfacePalette) {
     SetTextRemapSpan(ByteBuffer(16, StyledColour), 0, 15);
     const PaletteFile black{};
     SetPalette(black);
-    PaletteFile interface {};
-    interface[StyledColour * PrimariesPerColour] = 40;
-    CoreStandIn.InterfacePalette.assign(interface.begin(), interface.end());
+    PaletteFile interfacePalette{};
+    interfacePalette[StyledColour * PrimariesPerColour] = 40;
+    CoreStandIn.InterfacePalette.assign(interfacePalette.begin(), interfacePalette.end());
 
     // Shadow, rim, a shade and the ink.
     const ByteBuffer font = formats::WriteFont({.Height = 1, .Glyphs = {{'x', {4, PixelsOf("23f1")}}}});
