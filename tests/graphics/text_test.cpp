@@ -303,7 +303,7 @@ TEST_F(Window, FileErrorPromptShowsItsMessageAndPutsEverythingBack) {
 TEST_F(Window, FileErrorPromptShowsItsLettersPlainlyUnderTheInterfacePalette) {
     SwitchDisplayMode(GameDisplayMode);
     constexpr uint8_t StyledColour = 6;
-    SetTextRemapSpan(ByteBuffer(16, StyledColour), 0, 15);
+    SetTextRemapSpan(ByteBuffer(FontPixelValues, StyledColour), 0, FontPixelValues - 1);
     const PaletteFile black{};
     SetPalette(black);
     PaletteFile interfacePalette{};
