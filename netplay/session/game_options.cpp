@@ -4,8 +4,6 @@
 
 #include "core/record.h"
 #include "simulation/scenario/multiplayer_rules.h"
-#include "simulation/scenario/scenario.h"
-#include "world/needs.h"
 
 namespace {
 

@@ -303,12 +303,12 @@ TEST_F(Window, FileErrorPromptShowsItsMessageAndPutsEverythingBack) {
 TEST_F(Window, FileErrorPromptShowsItsLettersPlainlyUnderTheInterfacePalette) {
     SwitchDisplayMode(GameDisplayMode);
     constexpr uint8_t StyledColour = 6;
-    SetTextRemapSpan(ByteBuffer(16, StyledColour), 0, 15);
+    SetTextRemapSpan(ByteBuffer(FontPixelValues, StyledColour), 0, FontPixelValues - 1);
     const PaletteFile black{};
     SetPalette(black);
-    PaletteFile interface {};
-    interface[StyledColour * PrimariesPerColour] = 40;
-    CoreStandIn.InterfacePalette.assign(interface.begin(), interface.end());
+    PaletteFile interfacePalette{};
+    interfacePalette[StyledColour * PrimariesPerColour] = 40;
+    CoreStandIn.InterfacePalette.assign(interfacePalette.begin(), interfacePalette.end());
 
     // Shadow, rim, a shade and the ink.
     const ByteBuffer font = formats::WriteFont({.Height = 1, .Glyphs = {{'x', {4, PixelsOf("23f1")}}}});
