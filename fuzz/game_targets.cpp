@@ -1,4 +1,6 @@
 // Scenarios, saved games and recordings: each is loaded, and if it is accepted the game runs on.
+#include <cstdlib>
+
 #include "core/random.h"
 #include "core/ticks.h"
 #include "fuzz/fuzz_target.h"
@@ -6,6 +8,7 @@
 #include "simulation/game_frame.h"
 #include "simulation/saves/saved_game.h"
 #include "simulation/scenario/mission_flow.h"
+#include "tests/support/core_stand_ins.h"
 #include "tests/support/test_battle.h"
 #include "tests/support/test_game.h"
 #include "tools/formats/game_recorder.h"
@@ -85,18 +88,28 @@ Seeds RecordingSeeds() {
     return seeds;
 }
 
+// A broken recording ends the whole program, as it must; here it only ends the input.
+struct ProgramStopped {};
+
 void PlayRecording(Bytes input) {
     TestGame& game = FreshGame();
     game.Folder.Write(RecordFileName, input);
     RecordFile.OpenNamed(RecordFileName);
+    CoreStandIn.OnStop = [](int exitCode) {
+        if (exitCode == EXIT_SUCCESS) throw ProgramStopped();
+    };
     if (const std::optional<RecordingHeader> header = ReadRecordingHeader()) {
         PlaybackActive = true;
         ResetForNewGame();
         header->Apply();
         SeedAndNameScenario();
         GameInProgress = BeginMission(ScenarioName, true);
-        game.Run(FramesTried);
+        try {
+            game.Run(FramesTried);
+        } catch (const ProgramStopped&) {
+        }
     }
+    CoreStandIn.OnStop = nullptr;
     RecordFile.Close();
 }
 

@@ -1,5 +1,5 @@
 // Steers and watches the stand-ins for what the core asks of the shell and of the graphics.
-// Their FatalExit prints to the standard error stream and exits, which suits EXPECT_EXIT.
+// Their StopProgram and FatalExit print to the standard error stream and exit, which suits EXPECT_EXIT.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,10 @@ struct CoreStandIns {
 
     // What the file error window shows under; empty, all is black.
     ByteBuffer InterfacePalette;
+
+    // Set, it is called where the program would end, with the exit code: a caller that must go on, as a
+    // fuzzer, throws from it.
+    std::function<void(int exitCode)> OnStop;
 
     PromptPlace FileErrorPlace = PromptPlace::Window;
     bool UsesPalette = true;

@@ -11,6 +11,7 @@ void ExitProgram() {
 void StopProgram(std::string_view reason, int exitCode) {
     ExitProgram();
     std::fwrite(reason.data(), 1, reason.size(), stderr);
+    if (CoreStandIn.OnStop) CoreStandIn.OnStop(exitCode);
     std::exit(exitCode);
 }
 
