@@ -8,6 +8,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 # Table rows name only the columns that differ from their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${KORVANE_STRICT}>:-Werror> -Woverloaded-virtual
                     -Wno-missing-field-initializers)
+# With link-time optimisation the compiler runs again at the link, and warns there too.
+add_link_options($<$<BOOL:${KORVANE_STRICT}>:-Werror>)
 
 # When it optimises, GCC 12 sees overlapping copies in sound uses of std::string (its bug 105651).
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

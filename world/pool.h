@@ -5,6 +5,7 @@
 // clears that flag and gives the slot back: the object stays readable until the slot is taken again.
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -64,11 +65,14 @@ public:
     // The objects as they are now, for a pass that frees some of them and must pass over none.
     std::vector<Object*> Snapshot() const { return {active_.begin(), active_.end()}; }
 
+    // Below 0 the pool holds nothing. Closing that path here also lets the optimiser see that the count
+    // of slots can't pass the size of memory, so no caller has to prove it.
     void SetCapacity(int capacity) {
-        SetStorage(capacity);
-        slots_ = std::make_unique<Object[]>(capacity);
+        const int slots = std::max(capacity, 0);
+        SetStorage(slots);
+        slots_ = std::make_unique<Object[]>(slots);
         active_.Clear();
-        active_.Resize(capacity);
+        active_.Resize(slots);
     }
 
     // Constructs an object in the lowest free slot; null when the pool is full.

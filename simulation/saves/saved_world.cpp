@@ -198,7 +198,7 @@ private:
 // A pool that is empty, but has room for as many objects.
 template <class Object> IndexedObjectPool<Object> EmptyPoolLike(const IndexedObjectPool<Object>& pool) {
     IndexedObjectPool<Object> empty;
-    empty.SetCapacity(std::max(pool.Capacity(), 0));  // which the optimiser can't tell is never below 0
+    empty.SetCapacity(pool.Capacity());
     return empty;
 }
 

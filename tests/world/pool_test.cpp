@@ -54,6 +54,14 @@ TEST_F(Pool, AFreedObjectStaysReadableUntilThePoolIsEmptied) {
     EXPECT_EQ(pool.At(0), nullptr);
 }
 
+TEST_F(Pool, ACapacityBelowZeroLeavesNoRoom) {
+    pool.Allocate(10);
+    pool.SetCapacity(-1);
+    EXPECT_EQ(pool.Capacity(), 0);
+    EXPECT_EQ(pool.Count(), 0);
+    EXPECT_EQ(pool.Allocate(11), nullptr);
+}
+
 TEST_F(Pool, ASavedSlotMustExistAndBeFree) {
     EXPECT_NE(pool.AllocateAt(2), nullptr);
     EXPECT_NE(pool.AllocateAt(0), nullptr);
