@@ -90,6 +90,11 @@ void DrawFigure(const MemoryView& page, InfantryId id, HouseId house, InfantryAc
     DrawCentredOnStage(page, kind.ImageData(), frame, at, FigureColours(house));
 }
 
+// Where the soldiers run under their bars: inside the losses box's top and right borders, right of the
+// counts and above the buildings' heading. Each pass starts again from the background here, and no
+// figure is drawn beyond it.
+constexpr Rect SoldiersField = {266, 85, 53, 42};
+
 // Five figures who run under a growing bar, and fall when it is complete.
 struct CasualtyRow {
     static constexpr int LongestBar = 52;
@@ -102,21 +107,26 @@ struct CasualtyRow {
     int Y;
     int Length = 0;
 
-    void Draw(int pass) const {
+    void Draw(const MemoryView& field, int pass) const {
         constexpr int FigureCount = 5;
-        constexpr int Left = 266;
+        constexpr int FigurePitch = 9;
+        // A figure reaches 6 pixels left of its centre when it falls, 10 right and 12 up: so the five
+        // stand whole in the field, the first row's heads under the box's border.
+        constexpr int FirstCentreX = 6;
+        constexpr int CentreBelowCount = 7;
 
         const int dying = Count > 0 ? pass - Length * PassesPerStep : -1;
         const int lying = InfantryKinds[Figure].ActionControls[InfantryAction::ShotDeath].FrameCount - 1;
         for (int index = 0; index < FigureCount; ++index) {
-            const Point at = {Left + 5 + 10 * index, Y + 5};
+            const Point at = {FirstCentreX + FigurePitch * index, Y + CentreBelowCount - SoldiersField.Y};
             if (dying < 0) {
-                DrawFigure(VideoPage, Figure, House, InfantryAction::Walk, pass + index, at);
+                DrawFigure(field, Figure, House, InfantryAction::Walk, pass + index, at);
             } else {
-                DrawFigure(VideoPage, Figure, House, InfantryAction::ShotDeath, std::min(dying, lying), at);
+                DrawFigure(field, Figure, House, InfantryAction::ShotDeath, std::min(dying, lying), at);
             }
         }
-        FillBox(VideoPage, {Left, Y - 3, std::min(pass / PassesPerStep, Length), 1}, ToInt(BarInk));
+        FillBox(VideoPage, {SoldiersField.X, Y - 3, std::min(pass / PassesPerStep, Length), 1},
+                ToInt(BarInk));
     }
 
     // All three counts arrive together, when the longest bar is complete.
@@ -126,7 +136,6 @@ struct CasualtyRow {
 };
 
 void ShowFallingSoldiers(const Losses& units, const Sounds& sounds) {
-    constexpr Rect Field = {266, 84, 54, 43};
     constexpr int PassesToFall = 10;
 
     std::array<CasualtyRow, 3> rows = {{
@@ -138,10 +147,11 @@ void ShowFallingSoldiers(const Losses& units, const Sounds& sounds) {
     const int steps = std::min(most, CasualtyRow::LongestBar);
     for (CasualtyRow& row : rows) row.Length = Share(row.Count, steps, most);
 
+    const MemoryView field(VideoPage, SoldiersField);
     for (int pass = 0; pass <= steps * CasualtyRow::PassesPerStep + PassesToFall; ++pass) {
         const int step = pass / CasualtyRow::PassesPerStep;
-        ShowOnScreen(BackPage, Field);
-        for (const CasualtyRow& row : rows) row.Draw(pass);
+        ShowOnScreen(BackPage, SoldiersField);
+        for (const CasualtyRow& row : rows) row.Draw(field, pass);
         for (const CasualtyRow& row : rows) row.Print(step, steps);
         if (step < steps && pass % CasualtyRow::PassesPerStep == 0) sounds.Beep.Play(BeepLevel);
         WaitUnlessHurried(3);

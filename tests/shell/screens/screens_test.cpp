@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+#include <span>
+#include <vector>
+
 #include "core/picture.h"
 #include "core/text.h"
+#include "core/ticks.h"
+#include "platform/clock.h"
 #include "shell/screens/country_facts.h"
 #include "shell/screens/endings.h"
 #include "shell/screens/hall_of_fame.h"
@@ -137,6 +144,89 @@ TEST_F(Screens, EachSidesScoreEntersTheHallOfFameUnderTheTypedName) {
     EXPECT_EQ(MissionScore.Units.GoodGuy, 70);
     EXPECT_EQ(CursorHideCount(), hidden);
     EXPECT_EQ(CurrentFont.data(), font.data());
+}
+
+// The corner of the second side's losses box where its soldiers run, as video memory held it at every tick
+// of the score screen, but for the blank screen before and after.
+class LossesBoxWatch {
+public:
+    // From the dark gap above the box down to the buildings' heading, and right to the box's border.
+    static constexpr Rect Watched = {254, 83, 66, 45};
+    // Inside the box's top and right borders, right of the counts and above the buildings' heading.
+    static constexpr Rect SoldiersRoom = {266, 85, 53, 42};
+
+    using Sample = std::vector<uint8_t>;
+
+    LossesBoxWatch()
+        : timer_(platform::StartTimer(TicksPerSecond, [this] {
+              Sample sample;
+              for (int y = Watched.Y; y < Watched.Bottom(); ++y) {
+                  const uint8_t* row = VideoPage.At(Watched.X, y);
+                  sample.insert(sample.end(), row, row + Watched.Width);
+              }
+              if (std::ranges::any_of(sample, [](uint8_t colour) { return colour != 0; }))
+                  samples_.push_back(std::move(sample));
+          })) {}
+    ~LossesBoxWatch() { platform::StopTimer(timer_); }
+
+    // From the last sample with the room empty, just before the soldiers came, to the end of the screen.
+    std::span<const Sample> FromTheSoldiersOn() const {
+        const auto empty = [](const Sample& sample) { return RoomColourCount(sample) == 1; };
+        const auto background = std::ranges::find_if(samples_, empty);
+        const auto soldiers = std::find_if_not(background, samples_.end(), empty);
+        if (soldiers == samples_.end()) return {};
+        return {std::prev(soldiers), samples_.end()};
+    }
+
+    // Where a sample from the soldiers on differs from the one before them, outside their room.
+    std::string ChangesOutsideTheRoom() const {
+        const auto samples = FromTheSoldiersOn();
+        std::set<std::pair<int, int>> changed;
+        for (const Sample& sample : samples) {
+            for (int y = Watched.Y; y < Watched.Bottom(); ++y) {
+                for (int x = Watched.X; x < Watched.Right(); ++x) {
+                    if (!SoldiersRoom.Contains(x, y) && At(sample, x, y) != At(samples.front(), x, y))
+                        changed.insert({x, y});
+                }
+            }
+        }
+        std::string listed;
+        for (const auto& [x, y] : changed) listed += Formatted("%d,%d ", x, y);
+        return listed;
+    }
+
+    static int RoomColourCount(const Sample& sample) {
+        std::set<uint8_t> colours;
+        for (int y = SoldiersRoom.Y; y < SoldiersRoom.Bottom(); ++y) {
+            for (int x = SoldiersRoom.X; x < SoldiersRoom.Right(); ++x) colours.insert(At(sample, x, y));
+        }
+        return static_cast<int>(colours.size());
+    }
+
+private:
+    static uint8_t At(const Sample& sample, int x, int y) {
+        return sample[static_cast<size_t>((y - Watched.Y) * Watched.Width + x - Watched.X)];
+    }
+
+    std::vector<Sample> samples_;
+    platform::TimerId timer_;
+};
+
+TEST_F(Screens, TheSecondSidesFallingSoldiersStayInsideTheLossesBox) {
+    PlayAs(HouseId::BadGuy);
+    TestGame::House(HouseId::GoodGuy).UnitsLost = 3;
+    TestGame::House(HouseId::BadGuy).UnitsLost = 2;
+    TestGame::House(HouseId::Neutral).UnitsLost = 1;
+    const LossesBoxWatch watch;
+    // No initials: the letters that grow as they are typed would pass over the box.
+    game_.Machine.Feed("wait 2500\nkey enter");
+    ShowMissionScore();
+
+    const auto samples = watch.FromTheSoldiersOn();
+    ASSERT_GT(samples.size(), 1u) << "no soldiers came";
+    EXPECT_EQ(watch.ChangesOutsideTheRoom(), "");
+    // The last of them lie where they fell.
+    EXPECT_GT(LossesBoxWatch::RoomColourCount(samples.back()), 10);
 }
 
 TEST_F(Screens, TheMultiplayerScoreMakesRoomForAnotherRound) {
