@@ -91,14 +91,31 @@ void DrawFigure(const MemoryView& page, InfantryId id, HouseId house, InfantryAc
 }
 
 // Where the soldiers run under their bars: inside the losses box's top and right borders, right of the
-// counts and above the buildings' heading. Each pass starts again from the background here, and no
-// figure is drawn beyond it.
+// counts and above the buildings' heading. Each pass starts again from the background here, and nothing
+// is drawn beyond it.
 constexpr Rect SoldiersField = {266, 85, 53, 42};
+constexpr int FirstCountY = 90;
+
+// How far the starter set's soldiers and civilians reach from their centres, walking or falling.
+struct Reach {
+    int Left;
+    int Right;
+    int Up;
+    int Down;
+};
+constexpr Reach FigureReach = {.Left = 6, .Right = 10, .Up = 12, .Down = 4};
 
 // Five figures who run under a growing bar, and fall when it is complete.
 struct CasualtyRow {
     static constexpr int LongestBar = 52;
     static constexpr int PassesPerStep = 3;
+    static constexpr int FigureCount = 5;
+    // As close as the five of a row must stand to fit whole between the field's sides.
+    static constexpr int FigurePitch =
+        (SoldiersField.Width - 1 - FigureReach.Left - FigureReach.Right) / (FigureCount - 1);
+    // So that the first row's heads just keep under the field's top.
+    static constexpr int CentreBelowCount = SoldiersField.Y + FigureReach.Up - FirstCountY;
+    static constexpr int BarAboveCount = 3;
 
     InfantryId Figure;
     HouseId House;
@@ -108,25 +125,18 @@ struct CasualtyRow {
     int Length = 0;
 
     void Draw(const MemoryView& field, int pass) const {
-        constexpr int FigureCount = 5;
-        constexpr int FigurePitch = 9;
-        // A figure reaches 6 pixels left of its centre when it falls, 10 right and 12 up: so the five
-        // stand whole in the field, the first row's heads under the box's border.
-        constexpr int FirstCentreX = 6;
-        constexpr int CentreBelowCount = 7;
-
+        const int countY = Y - SoldiersField.Y;
         const int dying = Count > 0 ? pass - Length * PassesPerStep : -1;
         const int lying = InfantryKinds[Figure].ActionControls[InfantryAction::ShotDeath].FrameCount - 1;
         for (int index = 0; index < FigureCount; ++index) {
-            const Point at = {FirstCentreX + FigurePitch * index, Y + CentreBelowCount - SoldiersField.Y};
+            const Point at = {FigureReach.Left + FigurePitch * index, countY + CentreBelowCount};
             if (dying < 0) {
                 DrawFigure(field, Figure, House, InfantryAction::Walk, pass + index, at);
             } else {
                 DrawFigure(field, Figure, House, InfantryAction::ShotDeath, std::min(dying, lying), at);
             }
         }
-        FillBox(VideoPage, {SoldiersField.X, Y - 3, std::min(pass / PassesPerStep, Length), 1},
-                ToInt(BarInk));
+        FillBox(field, {0, countY - BarAboveCount, std::min(pass / PassesPerStep, Length), 1}, ToInt(BarInk));
     }
 
     // All three counts arrive together, when the longest bar is complete.
@@ -137,11 +147,14 @@ struct CasualtyRow {
 
 void ShowFallingSoldiers(const Losses& units, const Sounds& sounds) {
     constexpr int PassesToFall = 10;
+    constexpr int LastCountY = FirstCountY + 2 * RowPitch;
+    static_assert(LastCountY + CasualtyRow::CentreBelowCount + FigureReach.Down < SoldiersField.Bottom(),
+                  "the last row's feet stay in the field");
 
     std::array<CasualtyRow, 3> rows = {{
-        {InfantryId::E1, HouseId::GoodGuy, Ink::Yellow, units.GoodGuy, 90},
-        {InfantryId::E1, HouseId::BadGuy, Ink::Red, units.BadGuy, 102},
-        {InfantryId::C1, HouseId::Neutral, Ink::Grey, units.Neutral, 114},
+        {InfantryId::E1, HouseId::GoodGuy, Ink::Yellow, units.GoodGuy, FirstCountY},
+        {InfantryId::E1, HouseId::BadGuy, Ink::Red, units.BadGuy, FirstCountY + RowPitch},
+        {InfantryId::C1, HouseId::Neutral, Ink::Grey, units.Neutral, LastCountY},
     }};
     const int most = std::max({units.GoodGuy, units.BadGuy, units.Neutral});
     const int steps = std::min(most, CasualtyRow::LongestBar);
