@@ -225,8 +225,9 @@ TEST_F(Screens, TheSecondSidesFallingSoldiersStayInsideTheLossesBox) {
     const auto samples = watch.FromTheSoldiersOn();
     ASSERT_GT(samples.size(), 1u) << "no soldiers came";
     EXPECT_EQ(watch.ChangesOutsideTheRoom(), "");
-    // The last of them lie where they fell.
-    EXPECT_GT(LossesBoxWatch::RoomColourCount(samples.back()), 10);
+    // The room was one colour before them; the soldiers and civilians who lie there now bring dozens.
+    constexpr int DozensOfColours = 24;
+    EXPECT_GT(LossesBoxWatch::RoomColourCount(samples.back()), DozensOfColours);
 }
 
 TEST_F(Screens, TheMultiplayerScoreMakesRoomForAnotherRound) {
