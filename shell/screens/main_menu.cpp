@@ -152,6 +152,7 @@ Outcome Act(Choice choice) {
             StopThemeMusic();
             PlayIntroMovie(IntroReel::Story);
             PlayPreviews();
+            QueueTitleTheme();
             return Outcome::StayInMenu;
         case Choice::Exit: break;
     }
@@ -202,7 +203,6 @@ void ForgetLastGame() {
 
 // After a multiplayer game its set-up comes back.
 Choice NextChoice(bool fadeIn) {
-    QueueTitleTheme();
     if (SpecialOptions.Has(Special::StartAtOnce)) return Choice::NewGame;
     ShowTitle(fadeIn);
     return IsMultiplayer() ? Choice::Multiplayer : ShowMainMenu(MenuTimeOut);
@@ -211,6 +211,9 @@ Choice NextChoice(bool fadeIn) {
 }  // namespace
 
 bool RunMainMenu(bool fadeIn) {
+    // Queued once: queuing it again would fade the tune out and start it over each time the menu comes
+    // back. Only what stops it queues it again.
+    QueueTitleTheme();
     for (;;) {
         ForgetLastGame();
         const Choice choice = NextChoice(fadeIn);
@@ -227,6 +230,7 @@ bool RunMainMenu(bool fadeIn) {
         if (outcome == Outcome::LoadedGame) SeedGameRandom(Seed);
         if (outcome == Outcome::LoadedGame || StartMission(choice)) break;
         WindUpGame();
+        QueueTitleTheme();  // the mission's start stopped it
         fadeIn = true;
     }
     ShowFirstFrame();
