@@ -80,10 +80,12 @@ private:
         ShowMessageBoxTexts(Text::None, complaint.substr(0, complaint.find('\n')), Text::Ok);
     }
 
-    // False when this dialog is to close.
+    // False when this dialog is to close. The picture and sound controls take effect as they move, so
+    // their settings are written when they close: an Escape here afterwards must not lose what was seen.
     bool Open(int id) const {
         if (id == Picture) {
             PictureControlsDialog();
+            SaveSettings();
             return true;
         }
         if (id != Sound) return false;

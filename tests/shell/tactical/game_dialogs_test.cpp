@@ -117,6 +117,27 @@ TEST_F(GameDialogsTest, SpeedChangesByOneEventAndIsWrittenAtOnce) {
     EXPECT_EQ(UserSettings.GetBrightness(), 128);
 }
 
+// The picture changes as its sliders move, so it outlasts an Escape from the game controls; the speed
+// and scroll rate, which change only when applied, do not.
+TEST_F(GameDialogsTest, AnEscapeAfterThePictureControlsKeepsThePictureAndDropsTheSliders) {
+    constexpr int BrightnessUpAPage = PictureControls::Neutral + 20;
+    UserSettings.SetGameSpeed(2);
+    UserSettings.SetScrollRate(3);
+    game_.Folder.Write("KORVANE.INI", "[Options]\r\nBrightness=128\r\n");
+
+    // To the picture controls, the brightness up a page, back; then both sliders moved, and Escape.
+    Operate(RunGameControlsDialog,
+            "key down\nkey down\nkey enter\nkey right\nkey escape\nkey up\nkey left\nkey up\nkey right\n"
+            "key escape");
+    const std::string written = game_.Folder.ReadText("KORVANE.INI");
+    EXPECT_THAT(written, HasSubstr("Brightness=" + std::to_string(BrightnessUpAPage)));
+    EXPECT_THAT(written, HasSubstr("GameSpeed=2"));
+    EXPECT_THAT(written, HasSubstr("ScrollRate=3"));
+    EXPECT_EQ(UserSettings.GetBrightness(), BrightnessUpAPage);
+    EXPECT_EQ(UserSettings.ScrollRate, 3);
+    EXPECT_TRUE(OutgoingEventQueue.IsEmpty());
+}
+
 TEST_F(GameDialogsTest, AudioPanelSetsVolumesAndSwitches) {
     Operate(AudioPanelDialog, "click 160 57\nclick 115 161\nkey space\nkey escape");
     EXPECT_EQ(UserSettings.ScoreVolume, 144 - 16);
