@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "core/edition.h"
 #include "core/text.h"
@@ -37,6 +39,65 @@ std::string CustomCallWaiting;
 // The count, for a value that is not there.
 int IndexOf(int value, std::span<const int> values) {
     return static_cast<int>(std::ranges::find(values, value) - values.begin());
+}
+
+// Where each init string stands after the list was sorted or edited, by where it stood before.
+using InitStringPlaces = std::vector<int>;
+constexpr int Gone = -1;
+
+// Byte-wise, with equal strings in the order they had.
+InitStringPlaces SortInitStrings() {
+    const size_t count = InitStringList.size();
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, {},
+                             [](size_t place) -> const std::string& { return InitStringList[place]; });
+
+    std::vector<std::string> sorted;
+    InitStringPlaces places(count);
+    for (size_t place = 0; place < count; ++place) {
+        sorted.push_back(std::move(InitStringList[order[place]]));
+        places[order[place]] = static_cast<int>(place);
+    }
+    InitStringList = std::move(sorted);
+    return places;
+}
+
+enum class Change { Added, Deleted };
+
+// For a list of `count` strings before one was added at `at`, or the one there deleted.
+InitStringPlaces PlacesAround(int at, size_t count, Change change) {
+    InitStringPlaces places(count);
+    for (int place = 0; place < std::ssize(places); ++place) {
+        if (place < at) {
+            places[place] = place;
+        } else if (change == Change::Added) {
+            places[place] = place + 1;
+        } else {
+            places[place] = place == at ? Gone : place - 1;
+        }
+    }
+    return places;
+}
+
+// An index that names no string stays so. One whose string was deleted counts as one past the end.
+int FollowedIndex(int index, const InitStringPlaces& places) {
+    const int before = SoundListIndex(index, places.size());
+    if (before == NoSelection) return index;
+    const int after = places[before];
+    const size_t count = InitStringList.size();
+    return after != Gone ? after : SoundListIndex(static_cast<int>(count), count);
+}
+
+// Everything that names an init string by its index and outlives the dialog: the settings that it edits,
+// the defaults and the phone book's entries. The list's changes stand even when the dialog is cancelled,
+// so each of these follows every one of them, or the modem would be sent another string than the one
+// chosen, and the file would keep that one.
+std::vector<SerialSettings*> RecordsNamingInitStrings(SerialSettings& edited) {
+    std::vector<SerialSettings*> records = {&DefaultSerialSettings};
+    for (PhoneBookEntry& entry : PhoneBookList) records.push_back(&entry.Settings);
+    if (std::ranges::find(records, &edited) == records.end()) records.push_back(&edited);
+    return records;
 }
 
 // A field with a list of values beneath it, which may end with one of the player's own.
@@ -95,7 +156,7 @@ public:
 
 class SettingsDialog {
 public:
-    explicit SettingsDialog(const SerialSettings& settings);
+    explicit SettingsDialog(SerialSettings& settings);
     std::optional<SerialSettings> Run();
 
 private:
@@ -122,6 +183,7 @@ private:
     void Handle(int id);
     void TakeTypedPort();
     void FillInitStringList(int index);
+    void MoveInitStrings(const InitStringPlaces& places);
     void AddInitString();
     void DeleteInitString();
     void SetDialMethod(DialMethod method);
@@ -133,6 +195,7 @@ private:
         return {id, text, TextStyle::DialogCentred, x, 81, layout.InitStringWidth, layout.Height};
     }
 
+    std::vector<SerialSettings*> namingInitStrings_;
     std::string initText_;
     int initStringIndex_ = NoSelection;
     SetupDialog dialog_{{9, 0, 301, 200}, Text::SerialSettings};
@@ -153,7 +216,8 @@ private:
     CaptionButton cancel_{Cancel, Text::Cancel, TextStyle::DialogCentred, 184, 184};
 };
 
-SettingsDialog::SettingsDialog(const SerialSettings& settings) {
+SettingsDialog::SettingsDialog(SerialSettings& settings)
+    : namingInitStrings_(RecordsNamingInitStrings(settings)) {
     const int address = settings.PortAddress == SerialSettings::NoPort ? 0x2F8 : settings.PortAddress;
     const int irq = settings.Irq == SerialSettings::NotSet ? 3 : settings.Irq;
     const int baud = settings.Baud == SerialSettings::NotSet ? 9600 : settings.Baud;
@@ -252,27 +316,38 @@ void SettingsDialog::TakeTypedPort() {
     dialog_.Focus(irq_.Field);
 }
 
+// The index is one into the list as it was before sorting, and goes on naming its string.
 void SettingsDialog::FillInitStringList(int index) {
-    std::ranges::sort(InitStringList);
+    const InitStringPlaces places = SortInitStrings();
+    MoveInitStrings(places);
     initStrings_.Clear();
     for (const std::string& text : InitStringList) initStrings_.AddItem(text);
     dialog_.RequestRedraw();
 
-    initStringIndex_ = SoundListIndex(index, InitStringList.size());
+    initStringIndex_ = SoundListIndex(FollowedIndex(index, places), InitStringList.size());
     if (initStringIndex_ == NoSelection) return;
     initStrings_.SetSelectedIndex(initStringIndex_);
     initString_.SetText(InitStringList[initStringIndex_]);
 }
 
+void SettingsDialog::MoveInitStrings(const InitStringPlaces& places) {
+    for (SerialSettings* settings : namingInitStrings_)
+        settings->InitStringIndex = FollowedIndex(settings->InitStringIndex, places);
+}
+
 void SettingsDialog::AddInitString() {
     const std::string text = UpperCase(initText_);
     const auto added = InitStringList.insert(std::ranges::upper_bound(InitStringList, text), text);
-    FillInitStringList(static_cast<int>(added - InitStringList.begin()));
+    const auto at = static_cast<int>(added - InitStringList.begin());
+    MoveInitStrings(PlacesAround(at, InitStringList.size() - 1, Change::Added));
+    FillInitStringList(at);
 }
 
+// The selection stays where it was, on the string that came after the deleted one.
 void SettingsDialog::DeleteInitString() {
     if (initStringIndex_ == NoSelection) return;
     InitStringList.erase(InitStringList.begin() + initStringIndex_);
+    MoveInitStrings(PlacesAround(initStringIndex_, InitStringList.size() + 1, Change::Deleted));
     FillInitStringList(initStringIndex_);
 }
 
