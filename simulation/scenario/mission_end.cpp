@@ -104,6 +104,7 @@ void RemoveSabotagedStructure(StructureId kind) {
 bool BeginNextMission() {
     CarriedCredits = LocalHouse->Credits;
     const auto missileParts = LocalHouse->MissileParts;
+    // Taken up now, since setting up the next mission forgets it.
     const StructureId demolished = std::exchange(LastDemolishedKind, StructureId::None);
 
     ScenarioName = ScenarioFileName(ScenarioNumber, ScenarioPlayer, ScenarioDirection, ScenarioVariant);

@@ -6,6 +6,7 @@
 #include "simulation/scenario/mission_score.h"
 #include "simulation/scenario/multiplayer_game.h"
 #include "simulation/scenario/scenario.h"
+#include "simulation/structures/structure.h"
 #include "world/needs.h"
 #include "world/options.h"
 #include "world/pools.h"
@@ -89,6 +90,9 @@ void ResetWorld() {
     LocalHouse = nullptr;
     ComputerHoldOff = false;
     RadioScratch = TargetRef::None;
+    // Only a win hands a demolition on, and it takes it up before the next mission is set up. A mission
+    // tried again, a new game, a saved game or a playback starts with nothing demolished.
+    LastDemolishedKind = StructureId::None;
 }
 
 bool LoadMission(std::string_view name) {

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "simulation/game_frame.h"
 #include "simulation/houses/base_plan.h"
 #include "simulation/houses/player_scores.h"
+#include "simulation/saves/saved_game.h"
 #include "simulation/scenario/mission_flow.h"
 #include "simulation/scenario/mission_score.h"
+#include "simulation/structures/structure.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -272,6 +275,48 @@ TEST_F(MissionEnds, TheAirfieldSkipsAMissionAndAMissingOneEndsTheGame) {
     EXPECT_EQ(ScenarioName, "SCG08EA");
     EXPECT_THAT(ShellStandIn.Boxes, ElementsAre(Text::ScenarioUnreadable));
     EXPECT_FALSE(GameInProgress);
+}
+
+// Only the win of the mission in which the airfield fell may skip the next one. Whatever sets the
+// mission up again in between forgets the demolition, so the skipped mission is played, with its own
+// airfield standing.
+TEST_F(MissionEnds, ADemolitionCountsOnlyForTheWinThatFollowsIt) {
+    constexpr std::string_view Sabotage = R"(
+        [STRUCTURES]
+        000=BadGuy,AFLD,256,1300,0,None
+        001=BadGuy,NUKE,256,2080,0,None
+        [INFANTRY]
+        000=GoodGuy,ZEVO,256,1100,0,Sleep,0,None
+    )";
+    const auto demolish = [this] {
+        game.Find(StructureId::Afld)->PlantCharge(*game.Find(InfantryId::Zevo));
+        ASSERT_TRUE(game.RunUntil([] { return TestGame::Count(StructureId::Afld) == 0; }, 100));
+    };
+    const struct {
+        const char* Between;
+        std::function<void()> SetUpAgain;
+        const char* Next;
+    } cases[] = {
+        {"nothing", [] {}, "SCG08EA"},
+        {"a loss and a retry", [this] { End(MissionLostPending); }, "SCG07EA"},
+        {"a restart from the options", [this] { End(MissionRestartPending); }, "SCG07EA"},
+        {"a new game", [&] { game.Start(Sabotage, Mission(6)); }, "SCG07EA"},
+        {"a saved game loaded", [] { ASSERT_TRUE(ReadSavedGame(1)); }, "SCG07EA"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Between);
+        game.Start(Sabotage, Mission(6));
+        game.WriteScenario("SCG07EA", "[STRUCTURES]\n000=BadGuy,AFLD,256,1300,0,None");
+        game.WriteScenario("SCG08EA", "");
+        ASSERT_TRUE(WriteSavedGame(1, "Before the charge"));
+        demolish();
+        each.SetUpAgain();
+        ASSERT_TRUE(GameInProgress);
+        End(MissionWonPending);
+
+        EXPECT_EQ(ScenarioName, each.Next);
+        EXPECT_EQ(game.Count(StructureId::Afld), std::string_view(each.Next) == "SCG07EA" ? 1 : 0);
+    }
 }
 
 TEST_F(MissionEnds, ALossOffersTheMissionAgainWithoutItsBriefing) {
