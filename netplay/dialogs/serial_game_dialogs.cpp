@@ -361,9 +361,10 @@ private:
 
 void JoinSetup::DrawOptions() const {
     constexpr int RowHeight = 7;
+    constexpr char LabelEnd = ':';
     if (opponentBusy_ || !optionsReceived_) return;
 
-    auto row = [y = JoinLayout.Opponent.Y](Text label, std::string_view value,
+    auto row = [y = JoinLayout.Opponent.Y](const auto& label, std::string_view value,
                                            uint8_t colour = DialogTextColour) mutable {
         PrintSetting(label, value, JoinLayout.Opponent.X, y += RowHeight, colour);
     };
@@ -379,7 +380,8 @@ void JoinSetup::DrawOptions() const {
     row(Text::CratesLabel, OnOrOff(MultiplayerCrates));
     row(Text::GrowthLabel, OnOrOff(MultiplayerResourceGrowth));
     if (SpecialOptions.Has(Special::CaptureTheFlag)) {
-        row(Text::CaptureTheFlagLabel, OnOrOff(true));
+        // Unlike the network game's panel, this one takes the name of the host's button for a label.
+        row(std::string(TextFor(Text::CaptureTheFlag)) + LabelEnd, OnOrOff(true));
     } else {
         row(Text::ComputerPlayersLabel, OnOrOff(MultiplayerComputerPlayers));
     }

@@ -50,6 +50,10 @@ std::string BuildLevelText() {
 }
 
 void PrintSetting(Text label, std::string_view value, int labelEnd, int y, uint8_t colour) {
+    PrintSetting(TextFor(label), value, labelEnd, y, colour);
+}
+
+void PrintSetting(std::string_view label, std::string_view value, int labelEnd, int y, uint8_t colour) {
     constexpr int Gap = 3;
     PrintLabel(label, labelEnd, y, TextStyle::DialogRight);
     PrintStyledText(value, labelEnd + Gap, y, colour, 0, TextStyle::Dialog);

@@ -44,6 +44,8 @@ std::string BuildLevelText();
 
 // The label ends at `labelEnd`, and the value follows it.
 void PrintSetting(Text label, std::string_view value, int labelEnd, int y, uint8_t colour = DialogTextColour);
+void PrintSetting(std::string_view label, std::string_view value, int labelEnd, int y,
+                  uint8_t colour = DialogTextColour);
 
 // Tells the player when it is not this machine's.
 bool AcceptVersion(uint32_t version);

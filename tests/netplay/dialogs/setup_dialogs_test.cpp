@@ -8,12 +8,14 @@
 #include <random>
 
 #include "core/record.h"
+#include "graphics/drawing.h"
 #include "netplay/dialogs/network_dialogs.h"
 #include "netplay/dialogs/option_controls.h"
 #include "netplay/dialogs/serial_dialogs.h"
 #include "netplay/session/chat.h"
 #include "netplay/session/network_session.h"
 #include "netplay/session/serial_session.h"
+#include "shell/ui/styled_text.h"
 #include "simulation/events/event_queue.h"
 #include "tests/shell/tactical/map_screen_fixture.h"
 #include "tests/support/loopback_network.h"
@@ -788,6 +790,65 @@ TEST_F(SerialSetup, JoinerWithoutTheScenarioSignsOff) {
     EXPECT_EQ(heard_.back().Kind, SerialKind::SignOff);
     EXPECT_FALSE(SerialLink.IsOpen());
 }
+
+// What the joiner's panel of the host's options names the last row, by the host's special options.
+struct LastRow {
+    std::string_view Name;
+    Flags<Special> SpecialOptions;
+    Text Label;
+    std::string_view After;  // the label's text
+
+    friend void PrintTo(const LastRow& row, std::ostream* out) { *out << row.Name; }
+};
+
+class SerialJoinPanel : public SerialSetup, public testing::WithParamInterface<LastRow> {
+protected:
+    // The row of the computer players, from the panel's left edge to where its label ends.
+    static constexpr int PanelLeft = 9;
+    static constexpr int LabelEnd = 157;
+    static constexpr Rect LabelArea = {PanelLeft, 117, LabelEnd - PanelLeft, 7};
+
+    // Which pixels of the label area differ from its top left corner, where no letter reaches.
+    static std::string LettersIn(const MemoryView& view) {
+        const uint8_t background = ReadPixel(view, LabelArea.X, LabelArea.Y);
+        std::string letters;
+        for (int y = LabelArea.Y; y < LabelArea.Bottom(); ++y) {
+            for (int x = LabelArea.X; x < LabelArea.Right(); ++x) {
+                letters += ReadPixel(view, x, y) == background ? '.' : '#';
+            }
+            letters += '\n';
+        }
+        return letters;
+    }
+
+    ScopedValue<Flags<Special>> specialOptions_{SpecialOptions, {}};
+};
+
+TEST_P(SerialJoinPanel, NamesTheLastRowAsTheHostChoseIt) {
+    At(10, [&] {
+        GameOptions options = OptionsWith(500);
+        options.SpecialOptions = GetParam().SpecialOptions;
+        Send({.Kind = SerialKind::GameOptions, .Name = "Ann", .Version = 2, .Colour = 1, .Options = options});
+    });
+    std::string shown;
+    At(60, [&] { shown = LettersIn(VideoPage); });
+    ASSERT_TRUE(Join());
+
+    constexpr uint8_t Blank = 0;
+    FillBox(VideoPage, LabelArea, Blank);
+    PrintLabel(std::string(TextFor(GetParam().Label)) + std::string(GetParam().After), LabelEnd, LabelArea.Y,
+               TextStyle::DialogRight);
+    const std::string expected = LettersIn(VideoPage);
+    ASSERT_NE(expected.find('#'), std::string::npos);
+    EXPECT_EQ(shown, expected);
+}
+
+// Capture the flag has no computer players, and the joiner reads the setting as the host's button names it.
+INSTANTIATE_TEST_SUITE_P(Options, SerialJoinPanel,
+                         testing::Values(LastRow{"ComputerPlayers", {}, Text::ComputerPlayersLabel, ""},
+                                         LastRow{"CaptureTheFlag", Special::CaptureTheFlag,
+                                                 Text::CaptureTheFlag, ":"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SerialSetup, HostTakesAChangeOfSideThatCrossesTheStart) {
     onStart_ = [&] { Introduce(4, Second); };
