@@ -57,7 +57,9 @@ void ReadStructureLine(const CommaList& line) {
     if (!building->PutOnMap(CentreOfCell(static_cast<CellNumber>(cell)), facing)) building->Destroy();
     if (!building->Active) return;  // refused, or a wall
 
-    building->Strength = static_cast<uint16_t>(ApplyFraction(building->Kind().FullStrength, strength));
+    // With no strength it would be a ruin that falls in its first frame, and its trigger never hears of it.
+    building->Strength =
+        static_cast<uint16_t>(std::max(ApplyFraction(building->Kind().FullStrength, strength), 1));
     if (Trigger* trigger = TriggerFromName(line[TriggerItem])) trigger->AttachTo(*building);
 }
 

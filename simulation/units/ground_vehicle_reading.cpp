@@ -47,8 +47,10 @@ void ReadUnitLine(const CommaList& line) {
     }
 
     if (Trigger* trigger = TriggerFromName(line[TriggerItem])) trigger->AttachTo(*vehicle);
+    // With no strength it could neither act nor be destroyed, and its house could never be wiped out.
     const int fraction = std::clamp(*line.NumberAt(StrengthItem), 0, WholeFraction);
-    vehicle->Strength = static_cast<uint16_t>(ApplyFraction(vehicle->Kind().FullStrength, fraction));
+    vehicle->Strength =
+        static_cast<uint16_t>(std::max(ApplyFraction(vehicle->Kind().FullStrength, fraction), 1));
     GiveFirstMission(*vehicle, MissionFromName(line[MissionItem]));
 }
 

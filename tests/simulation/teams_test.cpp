@@ -10,9 +10,9 @@ namespace {
 constexpr HouseId Good = HouseId::GoodGuy;
 constexpr HouseId Bad = HouseId::BadGuy;
 
-void Kill(MapEntity& object) {
+DamageResult Kill(MapEntity& object) {
     int damage = 10000;
-    object.ApplyDamage(damage, 0, WarheadId::Blast, nullptr);
+    return object.ApplyDamage(damage, 0, WarheadId::Blast, nullptr);
 }
 
 bool IsAt(const MapEntity* object, CellNumber cell, int slack = 3) {
@@ -247,6 +247,42 @@ TEST(Triggers, WipingOutAHouseWinsOrLosesOnceTheGraceIsOver) {
         ASSERT_TRUE(game.RunUntil([&] { return game.Outcome; }, 500));
         EXPECT_EQ(game.Outcome, loser == Bad ? MissionEnd::Won : MissionEnd::Lost);
         EXPECT_EQ(GameFrame, 450 + 15 + 1);
+    }
+}
+
+// The one soldier, vehicle or building that a scenario made.
+CombatObject& OnlyObject() {
+    if (InfantryPool.Count() > 0) return InfantryPool.ActiveAt(0);
+    if (GroundVehiclePool.Count() > 0) return GroundVehiclePool.ActiveAt(0);
+    return StructurePool.ActiveAt(0);
+}
+
+// A line may give so little strength that it rounds to none. The kinds' full strengths: E1 50, E3 25,
+// MTNK 300, ARTY 75, NUKE 200, ARCO 100.
+TEST(Triggers, WhatAScenarioGivesNoStrengthCanStillBeWipedOut) {
+    const struct {
+        const char* Section;
+        const char* Line;
+    } cases[] = {
+        {"INFANTRY", "BadGuy,E1,0,3000,0,Guard,0,None"}, {"INFANTRY", "BadGuy,E3,1,3000,0,Guard,0,None"},
+        {"UNITS", "BadGuy,MTNK,0,3000,0,Guard,None"},    {"UNITS", "BadGuy,ARTY,1,3000,0,Guard,None"},
+        {"STRUCTURES", "BadGuy,NUKE,0,3000,0,None"},     {"STRUCTURES", "BadGuy,ARCO,1,3000,0,None"},
+    };
+    for (const auto& [section, line] : cases) {
+        SCOPED_TRACE(line);
+        TestGame game(std::string("[Triggers]\nWIN=All Destr.,Win,0,BadGuy,None,0\n[") + section +
+                      "]\n000=" + line);
+        ASSERT_EQ(InfantryPool.Count() + GroundVehiclePool.Count() + StructurePool.Count(), 1);
+        CombatObject& object = OnlyObject();
+        EXPECT_EQ(object.Strength, 1);
+        EXPECT_EQ(Kill(object), DamageResult::Destroyed);
+        // A crew that climbs out of the wreck is one more to beat.
+        const auto beatTheCrew = [&] {
+            for (Infantry* crew : InfantryPool.Snapshot()) Kill(*crew);
+            return game.Outcome.has_value();
+        };
+        EXPECT_TRUE(game.RunUntil(beatTheCrew, 500));
+        EXPECT_EQ(game.Outcome, MissionEnd::Won);
     }
 }
 
