@@ -361,7 +361,6 @@ private:
 
 void JoinSetup::DrawOptions() const {
     constexpr int RowHeight = 7;
-    constexpr char LabelEnd = ':';
     if (opponentBusy_ || !optionsReceived_) return;
 
     auto row = [y = JoinLayout.Opponent.Y](const auto& label, std::string_view value,
@@ -381,7 +380,7 @@ void JoinSetup::DrawOptions() const {
     row(Text::GrowthLabel, OnOrOff(MultiplayerResourceGrowth));
     if (SpecialOptions.Has(Special::CaptureTheFlag)) {
         // Unlike the network game's panel, this one takes the name of the host's button for a label.
-        row(std::string(TextFor(Text::CaptureTheFlag)) + LabelEnd, OnOrOff(true));
+        row(std::string(TextFor(Text::CaptureTheFlag)) + ':', OnOrOff(true));
     } else {
         row(Text::ComputerPlayersLabel, OnOrOff(MultiplayerComputerPlayers));
     }

@@ -80,7 +80,8 @@ InitStringPlaces PlacesAround(int at, size_t count, Change change) {
     return places;
 }
 
-// An index that names no string stays so. One whose string was deleted counts as one past the end.
+// A negative index, or any into an empty list, stays as it is. One past the end stands for the first
+// string, as when the settings are read; one whose string was deleted counts as one past the end.
 int FollowedIndex(int index, const InitStringPlaces& places) {
     const int before = SoundListIndex(index, places.size());
     if (before == NoSelection) return index;

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr platform::SoundFormat TuneFormat = {22'050, 8, 1};
-constexpr int SamplesPerTick = 22'050 / TicksPerSecond;
+constexpr int SamplesPerTick = TuneFormat.Rate / TicksPerSecond;
 constexpr int MenuTimeOutTicks = 60 * TicksPerSecond;
 constexpr int AFewSeconds = 5 * TicksPerSecond;
 
